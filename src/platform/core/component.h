@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/coroutine.h"
+#include "platform/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class TypeInfo;
+
+// Anything attached to a scene object. Widgets, trigger areas and behaviours
+// all share the enabled flag; what "enabled" means is up to each kind.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // The registered class of this component (for data binding and dumps).
+    virtual const TypeInfo* typeInfo() const { return nullptr; }
+
+    // Called after the component was deep-copied: `source` is the original.
+    // References inside the copied subtree are remapped by the copier.
+    virtual void afterClone(const Component& /*source*/) {}
+
+protected:
+    Component() = default;
+    // Hooks for enable-state changes while the object is active.
+    virtual void onEnabledChanged() {}
+
+    GameObject* owner_ = nullptr;
+
+private:
+    friend class GameObject;
+    bool enabled_ = true;
+};
+
+// A component with a life cycle: Awake, OnEnable, Start, Update, FixedUpdate,
+// OnDisable, OnDestroy; timed sequences and delayed calls belong to it.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+    // Timed sequences: they run until done, or until this behaviour is
+    // destroyed or its object deactivated.
+    void StartCoroutine(Task task);
+    void StopAllCoroutines();
+    // Calls `fn` after `delay` game seconds, with the same stop rules.
+    void Invoke(std::function<void()> fn, float delay);
+    void CancelInvoke();
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+protected:
+    void onEnabledChanged() override;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class LifeCycle;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool onEnableCalled_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

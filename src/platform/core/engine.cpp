@@ -1,0 +1,139 @@
+#include "platform/core/engine.h"
+
+#include <stdexcept>
+
+#include "platform/audio/audio_device.h"
+#include "platform/core/game_object.h"
+#include "platform/core/life_cycle.h"
+#include "platform/input/event_system.h"
+#include "platform/physics/physics_world.h"
+#include "platform/store/store.h"
+#include "platform/tween/tween_manager.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+void Application::openUrl(const std::string& url) {
+    openedUrls_.push_back(url);
+    log().info("Open URL: " + url);
+}
+
+void Application::setForeground(bool on) {
+    if (foreground_ == on) return;
+    foreground_ = on;
+    const auto observers = focusObservers_;
+    for (auto& fn : observers) fn(on);
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
+    previous_ = g_current;
+    g_current = this;
+    log_.setEcho(options_.echoLog);
+    std::filesystem::path storeFile;
+    if (!options_.dataDir.empty()) {
+        log_.openFile(options_.dataDir / "atelier.log");
+        storeFile = options_.dataDir / "prefs.sqlite3";
+    }
+    store_ = std::make_unique<Store>(storeFile, log_);
+    tweens_ = std::make_unique<TweenManager>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    input_ = std::make_unique<EventSystem>();
+    audio_ = std::make_unique<AudioDevice>(options_.silentAudio);
+}
+
+Engine::~Engine() {
+    scenes_.clear();
+    store_->commitFrame();
+    g_current = previous_;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+Log& log() { return Engine::current().log(); }
+
+void Engine::queueDestroy(Object& target) { destroyQueue_.push_back(target.cell()); }
+
+void Engine::queueStart(Behaviour& b) { startQueue_.emplace_back(&b); }
+
+void Engine::frame(double realDelta) {
+    clock_.beginFrame(realDelta);
+    mainThread_.drain();
+    input_->processQueued(scenes_);
+    runFixedSteps();
+    runStarts();
+    runUpdates();
+    scheduler_.update(clock_.frameCount(), clock_.deltaTime(), clock_.unscaledDeltaTime());
+    tweens_->update(clock_.deltaTime(), clock_.unscaledDeltaTime());
+    flushDestroys();
+    scenes_.applyPendingChange();
+    audio_->update(clock_.unscaledDeltaTime());
+    if (render_) render_();
+    scheduler_.endOfFrame();
+    flushDestroys();
+    store_->commitFrame();
+}
+
+namespace {
+std::vector<Ref<Behaviour>> liveBehaviours(SceneManager& scenes) {
+    std::vector<Ref<Behaviour>> out;
+    for (Scene* scene : scenes.scenes())
+        scene->forEachObject([&](GameObject& o) {
+            for (auto& c : o.components())
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                    if (b->started() && b->isActiveAndEnabled()) out.emplace_back(b);
+        });
+    return out;
+}
+}  // namespace
+
+void Engine::runFixedSteps() {
+    fixedAccumulator_ += clock_.deltaTime();
+    while (fixedAccumulator_ >= Clock::kFixedStep - 1e-9) {
+        fixedAccumulator_ -= Clock::kFixedStep;
+        for (auto& ref : liveBehaviours(scenes_))
+            if (ref && ref->isActiveAndEnabled()) ref->FixedUpdate();
+        physics_->step(scenes_);
+    }
+}
+
+void Engine::runStarts() {
+    // Start may enable further behaviours; they start in this same pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Behaviour* b = startQueue_[i].get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || b->destroyed_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    startQueue_.clear();
+}
+
+void Engine::runUpdates() {
+    for (auto& ref : liveBehaviours(scenes_))
+        if (ref && ref->isActiveAndEnabled()) ref->Update();
+}
+
+void Engine::flushDestroys() {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& cell : queue) {
+        Object* target = cell->object;
+        if (!target) continue;
+        if (auto* go = dynamic_cast<GameObject*>(target)) {
+            go->destroyNow();
+        } else if (auto* c = dynamic_cast<Component*>(target)) {
+            c->gameObject().removeComponent(*c);
+        }
+    }
+}
+
+}  // namespace engine

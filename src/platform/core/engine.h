@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/core/component.h"
+#include "platform/core/main_thread_queue.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+class TweenManager;
+class PhysicsWorld;
+class EventSystem;
+class Store;
+class AudioDevice;
+
+// Network reachability as the game sees it.
+class Network {
+public:
+    bool reachable() const { return reachable_; }
+    void setReachable(bool on) { reachable_ = on; }
+
+private:
+    bool reachable_ = true;
+};
+
+// Application-level requests the game makes of its host.
+class Application {
+public:
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void openUrl(const std::string& url);
+    const std::string& identifier() const { return identifier_; }
+    void setIdentifier(std::string id) { identifier_ = std::move(id); }
+    // Foreground/background notifications from the window or a script.
+    void setForeground(bool on);
+    bool foreground() const { return foreground_; }
+    void onFocusChanged(std::function<void(bool)> fn) { focusObservers_.push_back(std::move(fn)); }
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+private:
+    bool quitRequested_ = false;
+    bool foreground_ = true;
+    std::string identifier_ = "com.beautyatelier.game";
+    std::vector<std::string> openedUrls_;
+    std::vector<std::function<void(bool)>> focusObservers_;
+};
+
+struct EngineOptions {
+    std::filesystem::path dataDir;  // empty: no store file, no log file
+    uint64_t seed = 1;
+    bool echoLog = true;
+    bool silentAudio = true;
+};
+
+// Owns every engine subsystem and runs frames in the documented order:
+// posted work, pointer events, physics steps, Start, Update, timed sequences
+// and delayed calls, tweens, end-of-frame destroys, scene change, render,
+// end-of-frame waits, store commit.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine the game code talks to (the most recently created one).
+    static Engine& current();
+    static bool exists();
+
+    void frame(double realDelta);
+
+    Clock& clock() { return clock_; }
+    SceneManager& scenes() { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return *tweens_; }
+    PhysicsWorld& physics() { return *physics_; }
+    EventSystem& input() { return *input_; }
+    Store& store() { return *store_; }
+    AudioDevice& audio() { return *audio_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+    Network& network() { return network_; }
+    Application& app() { return app_; }
+    const EngineOptions& options() const { return options_; }
+
+    // The renderer hooks in here; null in runs that draw nothing.
+    void setRenderHook(std::function<void()> fn) { render_ = std::move(fn); }
+    // Destroys queued by GameObject::destroy run here at the end of the frame.
+    void queueDestroy(class Object& target);
+    // Behaviours enabled for the first time get Start before their first Update.
+    void queueStart(class Behaviour& b);
+
+private:
+    void runFixedSteps();
+    void runStarts();
+    void runUpdates();
+    void flushDestroys();
+
+    EngineOptions options_;
+    Log log_;
+    Clock clock_;
+    Random random_;
+    MainThreadQueue mainThread_;
+    Network network_;
+    Application app_;
+    Scheduler scheduler_;
+    SceneManager scenes_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<EventSystem> input_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::function<void()> render_;
+    std::vector<std::shared_ptr<struct ObjectCell>> destroyQueue_;
+    std::vector<Ref<Behaviour>> startQueue_;
+    double fixedAccumulator_ = 0.0;
+    Engine* previous_ = nullptr;
+};
+
+// Shorthand for the platform log of the current engine.
+Log& log();
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#include "platform/physics/physics_world.h"
+namespace engine {
+void PhysicsWorld::step(SceneManager&) {}
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+// (being written) The global tween manager.
+namespace engine {
+class TweenManager {
+public:
+    void update(double gameDelta, double realDelta);
+    void killAll();
+};
+}  // namespace engine
