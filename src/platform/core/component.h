@@ -38,6 +38,8 @@ public:
 
 protected:
     Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
     // Hooks for enable-state changes while the object is active.
     virtual void onEnabledChanged() {}
 
@@ -52,6 +54,10 @@ private:
 // OnDisable, OnDestroy; timed sequences and delayed calls belong to it.
 class Behaviour : public Component {
 public:
+    Behaviour() = default;
+    // A copied behaviour starts its own life cycle from the beginning.
+    Behaviour(const Behaviour& other) : Component(other) {}
+    Behaviour& operator=(const Behaviour&) = delete;
     ~Behaviour() override;
 
     virtual void Awake() {}

@@ -19,6 +19,8 @@ class GameObject : public Object {
 public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
 
     // Creates an object in `scene` (under `parent` when given). While the scene
     // is live, its components' life cycles start as they are added.

@@ -19,10 +19,13 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
-
     const std::shared_ptr<ObjectCell>& cell() const { return cell_; }
+
+protected:
+    // A copy is a new object with a liveness cell of its own (deep copies of
+    // components start from the original's field values).
+    Object(const Object&) : Object() {}
+    Object& operator=(const Object&) { return *this; }
 
 private:
     std::shared_ptr<ObjectCell> cell_;

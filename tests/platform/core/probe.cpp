@@ -1,0 +1,3 @@
+#include "probe.h"
+
+ATELIER_REGISTER(test::Probe)

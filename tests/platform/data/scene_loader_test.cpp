@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "platform/data/scene_loader.h"
+#include "../core/probe.h"
+
+using engine::GameObject;
+using nlohmann::json;
+using test::Probe;
+
+namespace {
+
+struct SceneLoaderTest : ::testing::Test, test::EngineFixture {
+    engine::SceneLoader::Result load(const std::string& text) {
+        return engine::SceneLoader::loadJson(scene(), json::parse(text), "fixture.json");
+    }
+};
+
+TEST_F(SceneLoaderTest, BuildsHierarchyTransformsFieldsAndReferences) {
+    auto r = load(R"({"objects": [
+      {"name": "Root", "position": [1, 2, 0], "scale": 2, "children": [
+        {"name": "Hint", "active": false, "tag": "Collision_ob_2"},
+        {"name": "Tool", "rotation": [0, 0, 90], "components": [
+          {"type": "test::Probe", "label": "tool", "count": 3, "speed": 1.5,
+           "target": "Root/Hint", "peer": "Root/Tool", "targets": ["Root", null]}]}]}]})");
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    GameObject* tool = scene().find("Root/Tool");
+    ASSERT_NE(tool, nullptr);
+    Probe* p = tool->getComponent<Probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->label, "tool");
+    EXPECT_EQ(p->count, 3);
+    EXPECT_FLOAT_EQ(p->speed, 1.5f);
+    EXPECT_EQ(p->target.get(), scene().find("Root/Hint"));
+    EXPECT_EQ(p->peer.get(), p);
+    ASSERT_EQ(p->targets.size(), 2u);
+    EXPECT_EQ(p->targets[0].get(), scene().find("Root"));
+    EXPECT_FALSE(p->targets[1]);
+    EXPECT_FALSE(scene().find("Root/Hint")->activeSelf());
+    EXPECT_EQ(scene().find("Root/Hint")->tag(), "Collision_ob_2");
+    EXPECT_NEAR(tool->transform().localEulerAngles().z, 90.0f, 1e-3);
+    EXPECT_NEAR(scene().find("Root")->transform().localScale().y, 2.0f, 1e-6);
+}
+
+TEST_F(SceneLoaderTest, RectTransformsUseAnchorsPivotAndAnchoredPosition) {
+    load(R"({"objects": [{"name": "Canvas", "size": [1080, 1920], "children": [
+      {"name": "TopLeft", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+       "size": [100, 50], "anchored": [20, -30]},
+      {"name": "Stretch", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, -40]}]}]})");
+    const engine::Transform& tl = scene().find("Canvas/TopLeft")->transform();
+    EXPECT_FLOAT_EQ(tl.localPosition().x, -540 + 20);
+    EXPECT_FLOAT_EQ(tl.localPosition().y, 960 - 30);
+    EXPECT_FLOAT_EQ(tl.anchoredPosition().x, 20);
+    const glm::vec2 stretched = scene().find("Canvas/Stretch")->transform().rectSize();
+    EXPECT_FLOAT_EQ(stretched.x, 1040);
+    EXPECT_FLOAT_EQ(stretched.y, 1880);
+}
+
+TEST_F(SceneLoaderTest, EventListsCallOperationsAndBuiltIns) {
+    load(R"({"objects": [
+      {"name": "Popup"},
+      {"name": "Target", "components": [{"type": "test::Probe", "label": "t"}]},
+      {"name": "Source", "components": [{"type": "test::Probe", "label": "s", "onPoke": [
+         {"target": "Target", "component": "test::Probe", "call": "Poke"},
+         {"target": "Target", "component": "test::Probe", "call": "SetCount", "arg": 9},
+         {"target": "Target", "component": "test::Probe", "call": "SetSpeed"},
+         {"target": "Popup", "call": "SetActive", "arg": false},
+         {"target": "Target", "component": "test::Probe", "call": "SetEnabled", "arg": false}]}]}]})");
+    scene().goLive();
+    Probe* target = scene().find("Target")->getComponent<Probe>();
+    Probe::journal().clear();
+    scene().find("Source")->getComponent<Probe>()->onPoke.invoke(0.25f);
+    EXPECT_EQ(target->count, 9);
+    EXPECT_FLOAT_EQ(target->speed, 0.25f);  // no fixed argument: takes the event's value
+    EXPECT_FALSE(scene().find("Popup")->activeSelf());
+    EXPECT_FALSE(target->enabled());
+    EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"t:Poke", "t:OnDisable"}));
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* scene;
+    const char* expected;
+};
+
+class SceneLoaderErrors : public SceneLoaderTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(SceneLoaderErrors, NameFileObjectAndField) {
+    auto r = load(GetParam().scene);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], GetParam().expected);
+    EXPECT_TRUE(engine.log().contains(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneLoaderErrors,
+    ::testing::Values(
+        ErrorCase{"UnknownClass", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                  "fixture.json: object 'A': unknown component class 'Nope'"},
+        ErrorCase{"UnknownField",
+                  R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "test::Probe", "colour": 1}]}]}]})",
+                  "fixture.json: object 'A/B', field 'test::Probe.colour': unknown field"},
+        ErrorCase{"WrongType",
+                  R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "count": "three"}]}]})",
+                  "fixture.json: object 'A', field 'test::Probe.count': expected a number, found \"three\""},
+        ErrorCase{"DanglingReference",
+                  R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "target": "A/Gone"}]}]})",
+                  "fixture.json: object 'A', field 'test::Probe.target': no object at path 'A/Gone'"},
+        ErrorCase{"UnknownOperation",
+                  R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": "test::Probe", "call": "Jump"}]}]}]})",
+                  "fixture.json: object 'A', field 'test::Probe.onPoke': test::Probe has no operation 'Jump'"},
+        ErrorCase{"BadArgument",
+                  R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": "test::Probe", "call": "SetCount", "arg": "x"}]}]}]})",
+                  "fixture.json: object 'A', field 'test::Probe.onPoke': event argument \"x\" does not fit the operation"},
+        ErrorCase{"NotAScene", R"([1, 2])", "fixture.json: a scene file needs an \"objects\" list"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoaderTest, MalformedFilesAreReportedNotThrown) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto file = dir / ("atelier-bad-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << "{\"objects\": [ {\"name\": \"A\", ";
+    auto r = engine::SceneLoader::loadFile(scene(), file);
+    EXPECT_FALSE(r.readable);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_NE(r.errors[0].find("malformed JSON"), std::string::npos);
+    std::filesystem::remove(file);
+    auto missing = engine::SceneLoader::loadFile(scene(), dir / "no-such-scene.json");
+    EXPECT_FALSE(missing.readable);
+}
+
+TEST_F(SceneLoaderTest, BuildListReportsItsOwnErrors) {
+    std::string error;
+    auto entries = engine::SceneLoader::readBuildList("/nonexistent/build.json", &error);
+    EXPECT_TRUE(entries.empty());
+    EXPECT_NE(error.find("cannot be opened"), std::string::npos);
+}
+
+}  // namespace
