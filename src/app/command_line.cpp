@@ -1,2 +1,63 @@
-// (being written) command line
-namespace app {}
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+namespace app {
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "beauty-atelier";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/beauty-atelier";
+    return std::filesystem::current_path() / "beauty-atelier-data";
+}
+
+ParseResult parseCommandLine(int argc, const char* const* argv) {
+    Options o;
+    std::string script, record, shots, dataDir, assets;
+    CLI::App cli{"Beauty Atelier: make lipstick, blush, eye shadow and face masks for your customers."};
+    cli.set_version_flag("--version", "Beauty Atelier 0.1");
+    cli.add_flag("--headless", o.headless, "Run without a window (simulated clock, 60 frames a second)");
+    cli.add_option("--script", script, "Play an input script (JSON lines)")->check(CLI::ExistingFile);
+    cli.add_option("--record", record, "Write the player's input as an input script");
+    cli.add_option("--shots", shots, "Write screenshots into this folder");
+    cli.add_option("--scene", o.scene, "Start in the named scene instead of the first");
+    cli.add_option("--data-dir", dataDir, "Where the store, log, analytics and gallery live");
+    cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--ads", o.ads, "Ads stand-in profile (fill, nofill, error, slow, tiers, showfail) or a JSON file");
+    cli.add_option("--consent", o.consent, "Consent stand-in profile (required, not-required, error-update, error-form, denied)")
+        ->check(CLI::IsMember({"required", "not-required", "error-update", "error-form", "denied"}));
+    cli.add_flag("--offline", o.offline, "Start with the network unreachable");
+    cli.add_option("--max-seconds", o.maxSeconds, "End a headless run after this many game-clock seconds")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--width", o.width, "Headless frame width in pixels")->check(CLI::Range(90, 4320));
+    cli.add_option("--height", o.height, "Headless frame height in pixels")->check(CLI::Range(160, 7680));
+    cli.add_flag("--check-scenes", o.checkScenes, "Validate every scene of the build list and exit");
+    cli.add_flag("--dump-prefs", o.dumpPrefs, "Print the stored player state as JSON and exit");
+    cli.add_option("--assets", assets, "Asset folder (scenes, sprites)")->check(CLI::ExistingDirectory);
+
+    ParseResult result;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.message = cli.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.message = "Beauty Atelier 0.1\n";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string("atelier: ") + e.what() + "\nRun with --help for the options.\n";
+        return result;
+    }
+    o.script = script;
+    o.record = record;
+    o.shots = shots;
+    o.assets = assets;
+    o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
+    result.options = o;
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the game with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test: unit tests, scene validation and the scripted playthroughs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset debug >/dev/null
+cmake --build --preset debug
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1
+build/debug/atelier --check-scenes
+ctest --test-dir build/debug --output-on-failure -j "$(nproc)"

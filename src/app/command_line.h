@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// Everything the command line can set. Testers and tools rely on these
+// names; they change only together with the README.
+struct Options {
+    bool headless = false;
+    std::filesystem::path script;       // --script FILE
+    std::filesystem::path record;       // --record FILE
+    std::filesystem::path shots;        // --shots DIR
+    std::string scene;                  // --scene NAME
+    std::filesystem::path dataDir;      // --data-dir DIR
+    uint64_t seed = 1;                  // --seed N
+    std::string ads = "fill";           // --ads PROFILE|FILE
+    std::string consent = "not-required";  // --consent PROFILE
+    bool offline = false;               // --offline
+    double maxSeconds = 0;              // --max-seconds N (0: no limit)
+    int width = 540;                    // --width (headless frame size)
+    int height = 960;                   // --height
+    bool checkScenes = false;           // --check-scenes
+    bool dumpPrefs = false;             // --dump-prefs
+    std::filesystem::path assets;       // --assets DIR (default: the built-in asset folder)
+};
+
+// The outcome of parsing: options to run with, or an exit code and the text
+// to print (help, or one clear error).
+struct ParseResult {
+    std::optional<Options> options;
+    int exitCode = 0;
+    std::string message;
+};
+
+ParseResult parseCommandLine(int argc, const char* const* argv);
+
+// $XDG_DATA_HOME/beauty-atelier, falling back to ~/.local/share/beauty-atelier.
+std::filesystem::path defaultDataDir();
+
+}  // namespace app
