@@ -63,9 +63,20 @@ void Engine::queueDestroy(Object& target) { destroyQueue_.push_back(target.cell(
 
 void Engine::queueStart(Behaviour& b) { startQueue_.emplace_back(&b); }
 
+int Engine::addFrameHook(std::function<void()> fn) {
+    frameHooks_.emplace_back(++nextFrameHook_, std::move(fn));
+    return nextFrameHook_;
+}
+
+void Engine::removeFrameHook(int id) {
+    std::erase_if(frameHooks_, [id](const auto& hook) { return hook.first == id; });
+}
+
 void Engine::frame(double realDelta) {
     clock_.beginFrame(realDelta);
     mainThread_.drain();
+    const auto hooks = frameHooks_;
+    for (auto& hook : hooks) hook.second();
     input_->processQueued(scenes_);
     runFixedSteps();
     runStarts();

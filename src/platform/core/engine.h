@@ -93,6 +93,11 @@ public:
     Application& app() { return app_; }
     const EngineOptions& options() const { return options_; }
 
+    // Per-frame work of the service stand-ins (ads, consent, analytics), run
+    // right after posted work; what they post lands in the next frame.
+    int addFrameHook(std::function<void()> fn);
+    void removeFrameHook(int id);
+
     // The renderer hooks in here; null in runs that draw nothing.
     void setRenderHook(std::function<void()> fn) { render_ = std::move(fn); }
     // Destroys queued by GameObject::destroy run here at the end of the frame.
@@ -121,6 +126,8 @@ private:
     std::unique_ptr<EventSystem> input_;
     std::unique_ptr<AudioDevice> audio_;
     std::function<void()> render_;
+    std::vector<std::pair<int, std::function<void()>>> frameHooks_;
+    int nextFrameHook_ = 0;
     std::vector<std::shared_ptr<struct ObjectCell>> destroyQueue_;
     std::vector<Ref<Behaviour>> startQueue_;
     double fixedAccumulator_ = 0.0;

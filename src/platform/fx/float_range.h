@@ -17,7 +17,9 @@ struct FloatRange {
 template <>
 struct Codec<FloatRange> {
     static void read(const nlohmann::json& j, FloatRange& v, BindContext& ctx);
-    static nlohmann::json write(const FloatRange& v) { return nlohmann::json::array({v.min, v.max}); }
+    static nlohmann::json write(const FloatRange& v) {
+        return nlohmann::json::array({v.min, v.max});
+    }
     static void remap(FloatRange&, const RefRemap&) {}
 };
 

@@ -49,7 +49,9 @@ void ParticleSystem::play() {
     rateCarry_ = 0.0f;
 }
 
-void ParticleSystem::stop() { playing_ = emitting_ = false; }
+void ParticleSystem::stop() {
+    playing_ = emitting_ = false;
+}
 
 void ParticleSystem::clear() {
     particles_.clear();
@@ -67,7 +69,9 @@ void ParticleSystem::OnDisable() {
     clear();
 }
 
-void ParticleSystem::Update() { simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    simulate(Time::deltaTime());
+}
 
 void ParticleSystem::afterClone(const Component&) {
     stop();
@@ -159,6 +163,8 @@ glm::vec2 ParticleSystem::localDown() const {
     return glm::vec2(down);
 }
 
-float ParticleSystem::cycleLength() const { return std::max(duration, kShortestCycle); }
+float ParticleSystem::cycleLength() const {
+    return std::max(duration, kShortestCycle);
+}
 
 }  // namespace engine

@@ -53,7 +53,7 @@ struct OverLife {
 // by rate and bursts over a cycle of `duration` seconds (repeated when
 // looping) and simulates in game time, so a paused game freezes it.
 class ParticleSystem : public Behaviour, public IDrawable {
-public:
+  public:
     // Looks.
     Sprite sprite;
     glm::vec4 startColor{1.0f};
@@ -102,7 +102,7 @@ public:
 
     static void reflect(Reflector<ParticleSystem>& r);
 
-private:
+  private:
     void ageParticles(float dt);
     void emitOverCycle(float dt);
     void emitBetween(float from, float to);

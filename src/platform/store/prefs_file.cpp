@@ -1,6 +1,6 @@
 #include "platform/store/prefs_file.h"
 
-#include <cmath>
+#include <cctype>
 #include <limits>
 #include <vector>
 
@@ -87,12 +87,28 @@ std::vector<std::string> columnNames(sqlite::Connection& db) {
     return names;
 }
 
+// A file: URI that opens `file` as unchanging, escaping what URIs reserve.
+std::string immutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) ||
+            std::string_view("/-_.~").find(static_cast<char>(c)) != std::string_view::npos) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 PrefsFile::PrefsFile(const std::filesystem::path& file)
-    : db_(classified([&] {
-          return sqlite::Connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-      })) {
+    : db_(classified(
+          [&] { return sqlite::Connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); })) {
     classified([&] {
         sqlite3_busy_timeout(db_.handle(), kBusyTimeoutMs);
         // Inspect before changing anything, so a damaged file is left as found.
@@ -110,8 +126,16 @@ PrefsFile::PrefsFile(const std::filesystem::path& file)
 
 PrefMap PrefsFile::readOnly(const std::filesystem::path& file, int& unreadableRows) {
     return classified([&] {
-        sqlite::Connection db(file, SQLITE_OPEN_READONLY);
-        return loadRows(db, unreadableRows);
+        try {
+            sqlite::Connection db(file, SQLITE_OPEN_READONLY);
+            return loadRows(db, unreadableRows);
+        } catch (const sqlite::Error& e) {
+            if (e.isCorruption()) throw;
+            // Reading a write-ahead-log file needs its -shm index, which a
+            // read-only folder cannot hold; read the main file as it stands.
+            sqlite::Connection db(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            return loadRows(db, unreadableRows);
+        }
     });
 }
 

@@ -25,7 +25,7 @@ class UnwritableStoreFile : public std::runtime_error {
 
 // A saved-progress file: one table of (key, type, value) rows.
 class PrefsFile {
-public:
+  public:
     // Opens the file for reading and writing, creating it and its table when
     // missing. Throws DamagedStoreFile or UnwritableStoreFile.
     explicit PrefsFile(const std::filesystem::path& file);
@@ -41,7 +41,7 @@ public:
     // is applied and sqlite::Error is thrown.
     void write(const PrefChanges& changes);
 
-private:
+  private:
     void checkIntegrity();
     void ensureSchema();
     void enableWriteAheadLog();

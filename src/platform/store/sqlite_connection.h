@@ -15,7 +15,7 @@ namespace engine::sqlite {
 // A failed SQLite call, carrying the primary result code so callers can tell
 // a damaged file from a location they cannot write.
 class Error : public std::runtime_error {
-public:
+  public:
     Error(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
     int code() const { return code_; }
     // The file is not a database or its pages are damaged.
@@ -24,13 +24,13 @@ public:
         return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     }
 
-private:
+  private:
     int code_;
 };
 
 // One prepared statement; parameters are always bound, never spliced in.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, std::string_view sql);
 
     Statement& bind(int index, int64_t value);
@@ -49,7 +49,7 @@ public:
     double columnDouble(int column) const { return sqlite3_column_double(stmt_.get(), column); }
     std::string columnText(int column) const;
 
-private:
+  private:
     void check(int rc) const;
 
     struct Finalizer {
@@ -61,7 +61,7 @@ private:
 
 // One open database file.
 class Connection {
-public:
+  public:
     // Opens (creating when asked) the file at `file`.
     Connection(const std::filesystem::path& file, int openFlags);
 
@@ -72,7 +72,7 @@ public:
     Statement prepare(std::string_view sql) { return Statement(db_.get(), sql); }
     sqlite3* handle() { return db_.get(); }
 
-private:
+  private:
     struct Closer {
         void operator()(sqlite3* db) const { sqlite3_close(db); }
     };

@@ -16,7 +16,12 @@ namespace {
 // (disk full, storage removed), so a failing disk is not hit every frame.
 constexpr int kFramesBetweenRetries = 60;
 
-std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+std::string quoted(const std::filesystem::path& path) {
+    std::string text(1, '"');
+    text += path.string();
+    text += '"';
+    return text;
+}
 
 struct Opened {
     std::unique_ptr<PrefsFile> file;
@@ -45,7 +50,9 @@ PrefMap readWhatWeCan(const std::filesystem::path& path) {
     }
 }
 
-Opened inMemory(PrefMap values = {}) { return Opened{nullptr, std::move(values)}; }
+Opened inMemory(PrefMap values = {}) {
+    return Opened{nullptr, std::move(values)};
+}
 
 Opened startFresh(const std::filesystem::path& path, const std::string& reason, Log& log) {
     std::filesystem::path aside;
@@ -73,7 +80,7 @@ Opened startFresh(const std::filesystem::path& path, const std::string& reason, 
 Opened open(const std::filesystem::path& path, Log& log) {
     if (path.empty()) return inMemory();
     std::error_code folderError;
-    std::filesystem::create_directories(path.parent_path(), folderError);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), folderError);
     try {
         return openWritable(path, log);
     } catch (const DamagedStoreFile& e) {

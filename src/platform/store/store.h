@@ -20,7 +20,7 @@ class PrefsFile;
 // is moved aside and a fresh store started; a location that cannot be written
 // leaves the store working in memory. Main thread only.
 class Store {
-public:
+  public:
     // An empty path keeps everything in memory.
     Store(const std::filesystem::path& file, Log& log);
     ~Store();
@@ -34,7 +34,9 @@ public:
 
     void setInt(std::string_view key, int value) { set(key, PrefValue(int32_t{value})); }
     void setFloat(std::string_view key, float value) { set(key, PrefValue(value)); }
-    void setString(std::string_view key, std::string value) { set(key, PrefValue(std::move(value))); }
+    void setString(std::string_view key, std::string value) {
+        set(key, PrefValue(std::move(value)));
+    }
 
     bool hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
     void deleteKey(std::string_view key);
@@ -50,7 +52,7 @@ public:
     // opened for writing).
     bool persistent() const { return file_ != nullptr; }
 
-private:
+  private:
     void set(std::string_view key, PrefValue value);
     template <class T>
     const T* find(std::string_view key) const;

@@ -8,7 +8,7 @@ namespace engine {
 // A pressable widget: a click (press and release over it) runs onClick when
 // the button is interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     EventList onClick;
 
     void OnPointerClick(PointerEvent& e) override;

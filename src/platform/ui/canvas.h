@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 
 #include "platform/core/component.h"
@@ -10,8 +11,10 @@ namespace engine {
 // A UI root (or a nested canvas that overrides sorting). The root canvas is
 // 1080 x 1920 reference pixels, portrait, scaled to the screen by its height;
 // its transform maps canvas pixels into world units (10 world units high).
-class Canvas : public Component {
-public:
+// A root canvas fits itself to the camera when it wakes and whenever it is
+// enabled, so designers never set its rectangle or pose by hand.
+class Canvas : public Behaviour {
+  public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
     static constexpr float kWorldHeight = 10.0f;
@@ -26,31 +29,46 @@ public:
     // Screen pixels per canvas pixel: screen height / 1920.
     float scaleFactor() const;
     bool isRootCanvas() const;
+    // The nearest canvas above this one, or null for a root.
+    Canvas* parentCanvas() const;
     // The canvas whose sorting applies to this one (itself when it sorts).
     const Canvas& sortingCanvas() const;
     // Sorting layer rank: "Default" 0, "Drag" 1, anything unknown 0.
     int sortingLayerRank() const;
 
-    // Screen <-> canvas conversions for the root canvas (screen origin lower-left).
+    // Screen <-> canvas conversions in this canvas's own space (canvas pixels
+    // for a root canvas; screen origin lower-left).
     glm::vec2 screenToCanvas(glm::vec2 screen) const;
     glm::vec2 canvasToScreen(glm::vec2 canvasPoint) const;
+
+    // Gives a root screen-space canvas its reference rectangle and the pose
+    // that maps it onto the camera's view; world-space canvases keep theirs.
+    void fitToCamera();
+
+    void Awake() override { fitToCamera(); }
+    void OnEnable() override { fitToCamera(); }
 
     static void reflect(Reflector<Canvas>& r);
 };
 
 // Screen size the canvases scale to (set by the window or the headless runner).
 struct Screen {
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
     static int width();
     static int height();
+    // Sizes below one pixel are raised to one, so nothing divides by zero.
     static void setSize(int w, int h);
     // Screen pixels per world unit (camera shows 10 world units vertically).
-    static float pixelsPerUnit() { return height() / Canvas::kWorldHeight; }
+    static float pixelsPerUnit() { return static_cast<float>(height()) / Canvas::kWorldHeight; }
     static glm::vec2 worldToScreen(glm::vec3 world);
     static glm::vec3 screenToWorld(glm::vec2 screen);
 };
 
 // Converts a screen point to a point in `rect`'s local space (the plane of
-// the rectangle), as the UI does for drags and pivot grabs.
+// the rectangle), as the UI does for drags and pivot grabs. False when the
+// rectangle's plane is edge-on to the camera.
 bool screenPointToLocalPointInRectangle(const Transform& rect, glm::vec2 screen, glm::vec2& local);
 // True when the screen point lies inside the rectangle.
 bool rectangleContainsScreenPoint(const Transform& rect, glm::vec2 screen);

@@ -7,9 +7,15 @@ namespace engine {
 
 // A sprite drawn over the rectangle, optionally filled part-way.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+    enum class FillMethod {
+        Horizontal = 0,
+        Vertical = 1,
+        Radial90 = 2,
+        Radial180 = 3,
+        Radial360 = 4
+    };
     // Origins: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1;
     // Radial360 Bottom 0, Right 1, Top 2, Left 3; Radial90 corner BL 0, TL 1, TR 2, BR 3.
     Sprite sprite;

@@ -10,8 +10,9 @@ class Image;
 
 // Shared by buttons and sliders: interactable flag and the visual
 // transition of its target graphic between normal, pressed and disabled.
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+// A behaviour so that deactivation clears a press in progress.
+class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+  public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2 };
 
     bool interactable = true;
@@ -24,6 +25,9 @@ public:
     Sprite disabledSprite;
 
     bool pressed() const { return pressed_; }
+    // The graphic the transition applies to: targetGraphic, or else the
+    // graphic on this object.
+    Graphic* transitionTarget() const;
     // Interactable here and in every canvas group above.
     bool isInteractable() const;
     // The tint the renderer multiplies into the target graphic now.
@@ -33,6 +37,9 @@ public:
 
     void OnPointerDown(PointerEvent& e) override;
     void OnPointerUp(PointerEvent& e) override;
+    void OnDisable() override { pressed_ = false; }
+    // A copy is never born pressed.
+    void afterClone(const Component& /*source*/) override { pressed_ = false; }
 
     template <class C>
     static void reflectSelectable(Reflector<C>& r) {
@@ -46,7 +53,7 @@ public:
         r.field("disabledSprite", &Selectable::disabledSprite);
     }
 
-protected:
+  protected:
     bool pressed_ = false;
 };
 

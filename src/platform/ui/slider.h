@@ -6,9 +6,10 @@
 namespace engine {
 
 // A horizontal value slider: the fill rect and handle rect follow the value;
-// pressing or dragging over the slider sets the value from the pointer.
+// pressing or dragging over the slider sets the value from the pointer's
+// place across the slider's own rectangle.
 class Slider : public Selectable, public IDragHandler, public IBeginDragHandler {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
@@ -23,13 +24,16 @@ public:
     // Sets the value without notifying.
     void setValueWithoutNotify(float v);
 
+    void OnEnable() override;
     void OnPointerDown(PointerEvent& e) override;
     void OnBeginDrag(PointerEvent& e) override;
     void OnDrag(PointerEvent& e) override;
 
     static void reflect(Reflector<Slider>& r);
 
-private:
+  private:
+    // Clamped to the range (in either order) and rounded for whole numbers.
+    float legalValue(float v) const;
     void setFromPointer(const PointerEvent& e);
     void updateVisuals();
     float value_ = 0.0f;

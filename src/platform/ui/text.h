@@ -8,11 +8,17 @@ namespace engine {
 
 // A label drawn with DejaVu Sans inside the rectangle.
 class Text : public Graphic {
-public:
+  public:
     enum class Alignment {
-        UpperLeft = 0, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight
+        UpperLeft = 0,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
     };
 
     std::string text;

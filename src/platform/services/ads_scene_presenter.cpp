@@ -1,0 +1,143 @@
+#include "platform/services/ads_scene_presenter.h"
+
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/services/overlay_builder.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+// Canvas pixels per SDK point: the 1080-pixel canvas stands for a phone 360
+// points wide.
+constexpr float kPixelsPerPoint = 3.0f;
+
+glm::vec2 sizeOf(AdSize s) {
+    return s == AdSize::Banner ? glm::vec2(320, 50) * kPixelsPerPoint
+                               : glm::vec2(300, 250) * kPixelsPerPoint;
+}
+
+// Where the position puts the view: the anchor (and pivot) in the canvas.
+glm::vec2 anchorOf(AdPosition p) {
+    switch (p) {
+        case AdPosition::Top: return {0.5f, 1.0f};
+        case AdPosition::Bottom: return {0.5f, 0.0f};
+        case AdPosition::TopLeft: return {0.0f, 1.0f};
+        case AdPosition::TopRight: return {1.0f, 1.0f};
+        case AdPosition::BottomLeft: return {0.0f, 0.0f};
+        case AdPosition::BottomRight: return {1.0f, 0.0f};
+        case AdPosition::Center: return {0.5f, 0.5f};
+    }
+    return {0.5f, 0.0f};
+}
+
+const glm::vec4 kStripColour{0.98f, 0.85f, 0.25f, 1.0f};
+const glm::vec4 kCardColour{0.08f, 0.08f, 0.12f, 0.96f};
+const glm::vec4 kInk{0.1f, 0.1f, 0.1f, 1.0f};
+const glm::vec4 kWhite{1.0f};
+
+void place(GameObject& o, const BannerView& view) {
+    const glm::vec2 anchor = anchorOf(view.position());
+    Transform& t = o.transform();
+    t.setAnchors(anchor, anchor);
+    t.setPivot(anchor);
+    t.setSizeDelta(sizeOf(view.size()));
+    t.setAnchoredPosition({0, 0});
+}
+
+}  // namespace
+
+AdsScenePresenter::~AdsScenePresenter() {
+    if (root_) GameObject::destroy(root_.get());
+}
+
+GameObject& AdsScenePresenter::ensureRoot() {
+    if (!root_) root_ = &overlay::makeCanvas("AdsSdk", kSortingOrder);
+    return *root_;
+}
+
+GameObject* AdsScenePresenter::bannerObject(int viewId) const {
+    auto it = banners_.find(viewId);
+    return it == banners_.end() ? nullptr : it->second.get();
+}
+
+void AdsScenePresenter::present(AdsService& ads) {
+    presentBanners(ads);
+    presentCard(ads);
+}
+
+GameObject& AdsScenePresenter::makeBanner(const BannerView& view) {
+    GameObject& strip = overlay::makeRect(ensureRoot(), "Banner" + std::to_string(view.id()),
+                                          {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                          sizeOf(view.size()));
+    overlay::addImage(strip, kStripColour);
+    std::weak_ptr<const BannerView> weak = view.weak_from_this();
+    overlay::addButton(strip, [weak] {
+        if (auto v = std::const_pointer_cast<BannerView>(weak.lock())) v->click();
+    });
+    GameObject& label = overlay::makeFill(strip, "Label");
+    const std::string kind = view.size() == AdSize::Banner ? "Banner ad" : "Medium rectangle ad";
+    overlay::addText(label, kind + "\n" + view.unitId(), 34, kInk);
+    return strip;
+}
+
+void AdsScenePresenter::presentBanners(AdsService& ads) {
+    std::map<int, Ref<GameObject>> live;
+    for (auto& view : ads.bannerViews()) {
+        Ref<GameObject> object = bannerObject(view->id());
+        if (!object && view->onScreen()) object = &makeBanner(*view);
+        if (!object) continue;
+        place(*object, *view);
+        if (object->activeSelf() != view->onScreen()) object->setActive(view->onScreen());
+        live[view->id()] = object;
+    }
+    for (auto& [id, object] : banners_)
+        if (!live.count(id) && object) GameObject::destroy(object.get());
+    banners_ = std::move(live);
+}
+
+void AdsScenePresenter::buildCard(AdsService& ads) {
+    GameObject& card = overlay::makeFill(ensureRoot(), "FullScreenAd");
+    // The card takes every touch, as a real full-screen ad does.
+    overlay::addImage(card, kCardColour);
+    GameObject& title = overlay::makeRect(card, "Title", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
+                                          {-120, 300}, {0, 200});
+    cardTitle_ = &overlay::addText(title, "", 90, kWhite);
+    GameObject& countdown = overlay::makeRect(card, "Countdown", {0, 0.5f}, {1, 0.5f},
+                                              {0.5f, 0.5f}, {-120, 200}, {0, -120});
+    cardCountdown_ = &overlay::addText(countdown, "", 60, kWhite);
+    GameObject& close = overlay::makeRect(card, "Close", {1, 1}, {1, 1}, {1, 1}, {140, 140},
+                                          {-40, -40});
+    overlay::addImage(close, {1, 1, 1, 0.9f});
+    std::weak_ptr<AdsService> weak = ads.weak_from_this();
+    overlay::addButton(close, [weak] {
+        if (auto s = weak.lock()) s->closeFullScreen();
+    });
+    GameObject& cross = overlay::makeFill(close, "Label");
+    overlay::addText(cross, "X", 70, kInk);
+    card_ = &card;
+}
+
+void AdsScenePresenter::presentCard(AdsService& ads) {
+    auto showing = ads.showing();
+    if (!showing) {
+        if (card_ && card_->activeSelf()) card_->setActive(false);
+        return;
+    }
+    if (!card_) buildCard(ads);
+    if (!card_->activeSelf()) card_->setActive(true);
+    if (showing->serial != cardSerial_) {
+        cardSerial_ = showing->serial;
+        card_->transform().setSiblingIndex(card_->transform().parent()->childCount() - 1);
+    }
+    if (cardTitle_) cardTitle_->text = showing->title;
+    if (cardCountdown_)
+        cardCountdown_->text = showing->watched
+                                   ? std::string("Tap X to close")
+                                   : std::to_string(static_cast<int>(std::ceil(showing->remaining)));
+}
+
+}  // namespace engine

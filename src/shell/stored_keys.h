@@ -1,0 +1,45 @@
+#pragma once
+
+// Every key the game keeps in the persistent store, with its type and the
+// value a read gives when the key is absent. No other file spells a key:
+// callers name one of these and read it at the moment of use.
+
+#include <string>
+
+namespace game {
+
+// A typed stored key. The value type fixes which store operation is used.
+template <class T>
+struct StoredKey {
+    std::string name;
+
+    T read() const;            // absent: the type's zero value
+    void write(const T& value) const;
+    bool exists() const;
+};
+
+using IntKey = StoredKey<int>;
+using FloatKey = StoredKey<float>;
+using TextKey = StoredKey<std::string>;
+
+namespace keys {
+
+inline const IntKey Coins{"Coins"};                 // the wallet
+inline const IntKey Hearts{"Hearts"};
+inline const IntKey Follower{"Follower"};
+inline const IntKey CoinCounter{"CoinCounter"};     // the coin manager's own running total
+inline const FloatKey StatusBar{"StatusBar"};       // 0..1 in steps of 0.2
+inline const FloatKey ItemUnlockBar{"itemUnloockbar"};  // +0.2 per finished level, unbounded
+inline const IntKey WorkingCounter{"WorkingCounter"};   // completion screens since the bonus level
+inline const IntKey OrderIndex{"Order_index"};      // the level the level scene opens
+inline const IntKey ChatIndex{"Chat_index"};        // the conversation the chat scene opens
+inline const TextKey Scene{"Scene"};                // what the loading scene opens next
+inline const TextKey ImageName{"ImageName"};        // prefix of the last saved screenshot
+inline const FloatKey Sound{"Sound"};               // the background-music volume
+inline const FloatKey Music{"Music"};               // the effects and tool volume
+
+// "Unlock_Item" directly followed by the item id in decimal: 1 when unlocked.
+inline IntKey UnlockItem(int id) { return IntKey{"Unlock_Item" + std::to_string(id)}; }
+
+}  // namespace keys
+}  // namespace game
