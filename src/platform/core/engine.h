@@ -45,10 +45,14 @@ public:
     bool foreground() const { return foreground_; }
     void onFocusChanged(std::function<void(bool)> fn) { focusObservers_.push_back(std::move(fn)); }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // Seconds of no input before the screen dims; -1 never dims.
+    void setSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
+    int sleepTimeout() const { return sleepTimeout_; }
 
 private:
     bool quitRequested_ = false;
     bool foreground_ = true;
+    int sleepTimeout_ = -2;  // the system's own setting
     std::string identifier_ = "com.beautyatelier.game";
     std::vector<std::string> openedUrls_;
     std::vector<std::function<void(bool)>> focusObservers_;

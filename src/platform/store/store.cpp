@@ -80,7 +80,8 @@ Opened startFresh(const std::filesystem::path& path, const std::string& reason, 
 Opened open(const std::filesystem::path& path, Log& log) {
     if (path.empty()) return inMemory();
     std::error_code folderError;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), folderError);
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), folderError);
     try {
         return openWritable(path, log);
     } catch (const DamagedStoreFile& e) {

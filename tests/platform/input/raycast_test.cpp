@@ -56,16 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Top"},
         RaycastCase{"InactiveObjectIsSkipped",
                     [](GameObject&, GameObject& top) { top.setActive(false); }, "Below"},
-        RaycastCase{"DisabledGraphicIsSkipped",
-                    [](GameObject&, GameObject& top) {
-                        top.getComponent<Image>()->setEnabled(false);
-                    },
-                    "Below"},
-        RaycastCase{"NonTargetIsSkipped",
-                    [](GameObject&, GameObject& top) {
-                        top.getComponent<Image>()->raycastTarget = false;
-                    },
-                    "Below"},
+        RaycastCase{
+            "DisabledGraphicIsSkipped",
+            [](GameObject&, GameObject& top) { top.getComponent<Image>()->setEnabled(false); },
+            "Below"},
+        RaycastCase{
+            "NonTargetIsSkipped",
+            [](GameObject&, GameObject& top) { top.getComponent<Image>()->raycastTarget = false; },
+            "Below"},
         RaycastCase{"LabelsAreNotTargetsByDefault",
                     [](GameObject&, GameObject& top) {
                         top.removeComponent(*top.getComponent<Image>());

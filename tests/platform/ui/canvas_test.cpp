@@ -1,6 +1,7 @@
+#include "platform/ui/canvas.h"
+
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "ui_fixture.h"
 
@@ -48,7 +49,8 @@ struct ScreenCase {
     int width, height;
 };
 
-class CanvasScreenTest : public test::UiFixture, public ::testing::WithParamInterface<ScreenCase> {};
+class CanvasScreenTest : public test::UiFixture,
+                         public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(CanvasScreenTest, ScaleFactorCornersAndRoundTrips) {
     const ScreenCase s = GetParam();
@@ -136,7 +138,8 @@ TEST_F(CanvasTest, UnknownSortingLayerDrawsInDefaultAndIsReportedOnce) {
     EXPECT_EQ(canvas.sortingLayerRank(), 0);
     EXPECT_EQ(canvas.sortingLayerRank(), 0);
     int reports = 0;
-    for (const auto& line : engine.log().lines()) reports += line.find("Popups") != std::string::npos;
+    for (const auto& line : engine.log().lines())
+        reports += line.find("Popups") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 

@@ -37,7 +37,8 @@ struct UiFixture : ::testing::Test, EngineFixture {
     static glm::vec2 screenPoint(const GameObject& object, glm::vec2 across = glm::vec2(0.5f)) {
         const glm::vec4 r = object.transform().rect();
         const glm::vec2 local{r.x + r.z * across.x, r.y + r.w * across.y};
-        return engine::Screen::worldToScreen(object.transform().transformPoint(glm::vec3(local, 0)));
+        return engine::Screen::worldToScreen(
+            object.transform().transformPoint(glm::vec3(local, 0)));
     }
 
     engine::EventSystem& input() { return engine.input(); }
