@@ -7,10 +7,13 @@
 
 namespace engine {
 class Engine;
-}
+class Services;
+}  // namespace engine
 
 namespace app {
 
+class FrameOutput;
+class InputRecorder;
 class InputScript;
 
 // Sets the game up from the command line and runs it: in a window, or
@@ -20,25 +23,36 @@ public:
     explicit GameRunner(Options options);
     ~GameRunner();
 
-    // Returns the process exit status.
+    // Returns the process exit status; every failure prints one message
+    // starting "atelier: " on standard error.
     int run();
 
 private:
     bool prepareDataDir(std::string& error);
+    bool prepareShotsDir(std::string& error);
+    bool loadScript(std::string& error);
     bool setUp(std::string& error);
+    bool startRecording(std::string& error);
+    bool openFirstScene(std::string& error);
     int checkScenes();
     int dumpPrefs();
     int runHeadless();
     int runWindow();
-    bool openFirstScene(std::string& error);
+    // One frame of `dt` seconds with the script's step before it; false once
+    // the run should end.
+    bool frame(double dt);
+    int finish();
     bool takeScreenshot(const std::string& name);
 
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Services> services_;
     std::unique_ptr<InputScript> script_;
-    class Output;
-    std::unique_ptr<Output> output_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<FrameOutput> output_;
     int shotCounter_ = 0;
+    long framesRun_ = 0;
+    double secondsRun_ = 0;
 };
 
 }  // namespace app

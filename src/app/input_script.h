@@ -18,6 +18,12 @@ namespace app {
 // their path in the open scene (or among the survivors). It acts through
 // real pointer input, exactly as a player's finger would. See README.md for
 // the actions.
+//
+// Timing: step() runs before each engine frame. Actions that take no time
+// (press, release, an instant move, checks) run one after another in the
+// same step; a wait of n frames' worth of seconds lets exactly n frames run.
+// A check, dump or screenshot that follows input queued in the same step
+// waits one frame, so that it sees what that input did.
 class InputScript {
 public:
     struct Hooks {
@@ -32,36 +38,66 @@ public:
 
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
-    // Advances by one frame of `dt` game-clock seconds, before the engine's frame.
+    // Advances by one frame of `dt` seconds of the run's clock, before the engine's frame.
     void step(double dt);
     bool finished() const { return next_ >= actions_.size() && !current_; }
     bool failed() const { return !error_.empty(); }
     bool quitRequested() const { return quit_; }
     const std::string& error() const { return error_; }
+    // True when the last step queued pointer input the engine has not seen yet.
+    bool inputPending() const { return inputThisStep_; }
+    size_t actionCount() const { return actions_.size(); }
 
 private:
+    enum class Kind {
+        Wait,
+        WaitFor,
+        Tap,
+        Press,
+        Move,
+        Drag,
+        Rub,
+        Hold,
+        Release,
+        Background,
+        Foreground,
+        Network,
+        Screenshot,
+        Check,
+        Dump,
+        Quit
+    };
     struct Action {
         int line = 0;
+        Kind kind = Kind::Wait;
+        std::string name;  // as written
         nlohmann::json data;
-        std::string kind;
     };
     struct Running {
-        const Action* action;
+        const Action* action = nullptr;
+        int stage = 0;
         double elapsed = 0;
-        double duration = 0;
         glm::vec2 from{0}, to{0};
-        bool started = false;
     };
+    enum class Progress { Done, Blocked, Failed };
 
-    void run(double dt);
-    bool begin(const Action& a);
-    bool advance(Running& r, double dt);
-    void fail(const Action& a, const std::string& why);
+    static bool validate(Action& a, std::string& why);
 
-    std::optional<glm::vec2> pointOf(const Action& a, const char* key);
-    engine::GameObject* find(const std::string& path);
-    bool check(const Action& a);
-    bool dump(const Action& a);
+    Progress advance(Running& r, double dt);
+    Progress timed(Running& r, double dt, double seconds);
+    Progress moving(Running& r, double dt);
+    Progress rubbing(Running& r, double dt);
+    Progress fail(const Action& a, const std::string& why);
+
+    // The screen point an action names under `key` ("object"/"at" or "to").
+    std::optional<glm::vec2> pointOf(const Action& a, const nlohmann::json& where);
+    Progress check(const Action& a);
+    Progress dump(const Action& a);
+    Progress screenshot(const Action& a);
+
+    void down(glm::vec2 at);
+    void moveTo(glm::vec2 at);
+    void up(glm::vec2 at);
 
     std::string label_;
     std::vector<Action> actions_;
@@ -70,7 +106,7 @@ private:
     Hooks hooks_;
     std::string error_;
     bool quit_ = false;
-    bool pointerDown_ = false;
+    bool inputThisStep_ = false;
     glm::vec2 pointer_{0};
 };
 
@@ -78,5 +114,10 @@ private:
 engine::GameObject* findObject(const std::string& path);
 // The centre of an object's rectangle on screen (lower-left origin).
 glm::vec2 screenCentreOf(const engine::GameObject& object);
+// A point given as fractions of the screen from its top-left corner, in
+// screen pixels from the lower-left; and back. Doubles, so that a recorded
+// point comes back as the very same pixel position.
+glm::vec2 screenPointOfFraction(glm::dvec2 fraction);
+glm::dvec2 fractionOfScreenPoint(glm::vec2 screen);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <vector>
@@ -32,9 +33,15 @@ class EventSystem {
     // Screen pixels a pressed pointer must move before a drag begins.
     static constexpr float kDragThreshold = 10.0f;
 
-    void pointerDown(int id, glm::vec2 screen) { queue_.push_back({Input::Down, id, screen}); }
-    void pointerMove(int id, glm::vec2 screen) { queue_.push_back({Input::Move, id, screen}); }
-    void pointerUp(int id, glm::vec2 screen) { queue_.push_back({Input::Up, id, screen}); }
+    void pointerDown(int id, glm::vec2 screen) { queueInput({Input::Down, id, screen}); }
+    void pointerMove(int id, glm::vec2 screen) { queueInput({Input::Move, id, screen}); }
+    void pointerUp(int id, glm::vec2 screen) { queueInput({Input::Up, id, screen}); }
+
+    // Sees every raw press, move and release as it is queued (--record writes
+    // the player's input down through this).
+    enum class RawInput { Down, Move, Up };
+    using RawInputObserver = std::function<void(RawInput, int id, glm::vec2 screen)>;
+    void setRawInputObserver(RawInputObserver fn) { observer_ = std::move(fn); }
 
     // Turns the queued input into UI events (the engine calls this first in each frame).
     void processQueued(SceneManager& scenes);
@@ -65,6 +72,10 @@ class EventSystem {
         glm::vec2 lastDragPosition{0.0f};
     };
 
+    void queueInput(Input in) {
+        if (observer_) observer_(static_cast<RawInput>(in.kind), in.id, in.position);
+        queue_.push_back(in);
+    }
     void press(SceneManager& scenes, Pointer& p, glm::vec2 screen);
     void move(SceneManager& scenes, Pointer& p, glm::vec2 screen);
     void release(SceneManager& scenes, Pointer& p, glm::vec2 screen);
@@ -75,6 +86,7 @@ class EventSystem {
     std::vector<Input> queue_;
     std::map<int, Pointer> pointers_;
     glm::vec2 lastPosition_{0.0f};
+    RawInputObserver observer_;
 };
 
 }  // namespace engine

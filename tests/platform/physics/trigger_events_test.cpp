@@ -78,7 +78,9 @@ TEST_F(TriggerEventsTest, DestroyedSideEndsTheOverlapWithoutACall) {
             GameObject::destroy(&a);
         else
             GameObject::destroy(a.getComponent<BoxCollider2D>());
-        EXPECT_EQ(f.step(), Journal{});  // gone at the end of the frame: still staying
+        // Asked for between frames, the destroy lands at the end of the next
+        // frame: its physics step still sees the overlap.
+        EXPECT_EQ(f.step(), (Journal{"a:Stay:B", "b:Stay:A"}));
         EXPECT_EQ(f.step(), Journal{});
         EXPECT_EQ(f.engine.physics().contactCount(), 0u);
     }

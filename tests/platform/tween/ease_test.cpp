@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/data/codec.h"
 #include "platform/tween/ease.h"
 
@@ -22,9 +25,15 @@ TEST_P(EveryEase, StartsAtZeroAndEndsAtOne) {
 }
 
 TEST_P(EveryEase, ApproachesItsEndsContinuously) {
-    // A curve with a jump at either end would make tweens pop at start or finish.
-    EXPECT_NEAR(evaluateEase(GetParam(), 1e-4f), 0.0f, 2e-3f);
-    EXPECT_NEAR(evaluateEase(GetParam(), 1.0f - 1e-4f), 1.0f, 2e-3f);
+    // A curve with a jump at either end would make tweens pop at start or
+    // finish. The circular curves meet one end at a vertical tangent, so they
+    // close in like sqrt(2 d); the exponential and elastic ones keep a step of
+    // about 2^-10 there, too small to see.
+    for (const float d : {1e-2f, 1e-3f, 1e-4f, 1e-5f}) {
+        const float allowed = std::max(2e-3f, 1.5f * std::sqrt(d));
+        EXPECT_NEAR(evaluateEase(GetParam(), d), 0.0f, allowed) << "at " << d;
+        EXPECT_NEAR(evaluateEase(GetParam(), 1.0f - d), 1.0f, allowed) << "at 1 - " << d;
+    }
 }
 
 TEST_P(EveryEase, NameReadsBackAsTheSameEase) {

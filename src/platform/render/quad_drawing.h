@@ -1,0 +1,44 @@
+#pragma once
+
+// Internal to the renderer: turns screen quads into SDL draw calls.
+
+#include <SDL2/SDL.h>
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/render/painter.h"
+#include "platform/ui/image.h"
+
+namespace engine {
+
+// The visible part of a filled picture as triangles in its unit square
+// ((0,0) bottom-left, (1,1) top-right), three points a triangle. Empty when
+// nothing shows.
+std::vector<glm::vec2> fillTriangles(Image::FillMethod method, int origin, float amount,
+                                     bool clockwise);
+
+// Draws `texture` (or a plain colour when null) over the quad; `frameHeight`
+// flips the lower-left screen space into SDL's top-left one.
+class QuadDrawer {
+  public:
+    QuadDrawer(SDL_Renderer* target, int frameHeight) : target_(target), frameHeight_(frameHeight) {}
+
+    // The whole picture over the quad. `snap` rounds an upright quad to
+    // whole pixels (sharp text).
+    void draw(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour, bool snap = false);
+    // Part of the picture: triangles in its unit square.
+    void drawTriangles(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour,
+                       const std::vector<glm::vec2>& unitTriangles);
+
+    // True when the quad has (almost) no area: edge-on pictures draw nothing.
+    static bool degenerate(const ScreenQuad& quad);
+
+  private:
+    bool upright(const ScreenQuad& quad) const;
+    SDL_Renderer* target_;
+    int frameHeight_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/render/painter.h"
+#include "platform/render/screen_capture.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Image;
+class SceneManager;
+class Text;
+struct DrawEntry;
+class SpriteCache;
+class TextCache;
+class PixelTextureCache;
+
+// Draws the UI of every live scene through an SDL renderer: the window's
+// (GPU or software) or a software surface's, with the same code either way.
+// The frame is the 9:16 viewport inside the target; everything else stays
+// black (the letterbox).
+class Renderer : public Painter {
+  public:
+    // Draws on `target` (not owned; must outlive the renderer).
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Where the frame sits in the target, in target pixels (top-left origin).
+    void setFrame(glm::ivec2 offset, glm::ivec2 size);
+    glm::ivec2 screenSize() const override { return frameSize_; }
+
+    // Clears the target and draws every scene's UI in draw order.
+    void drawFrame(SceneManager& scenes);
+    // The frame as drawn (reads back from the target).
+    RgbImage readPixels() const;
+
+    void drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec4 colour) override;
+    void drawPixels(const PixelBuffer& pixels, const ScreenQuad& quad, glm::vec4 colour) override;
+
+    // The camera's background colour inside the frame.
+    static constexpr glm::vec4 kBackground{0.23f, 0.08f, 0.19f, 1.0f};
+
+    SpriteCache& sprites() { return *sprites_; }
+
+  private:
+    void drawEntry(const DrawEntry& entry);
+    void drawImage(const Image& image, const DrawEntry& entry);
+    void drawText(const Text& text, const DrawEntry& entry);
+    bool setClip(const DrawEntry& entry);
+
+    SDL_Renderer* target_;
+    glm::ivec2 frameOffset_{0};
+    glm::ivec2 frameSize_{1};
+    long frame_ = 0;
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<PixelTextureCache> pixelTextures_;
+};
+
+}  // namespace engine

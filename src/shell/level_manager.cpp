@@ -1,0 +1,62 @@
+#include "shell/level_manager.h"
+
+#include <string>
+
+#include "monetisation/ads_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/fx/particle_system.h"
+#include "platform/tween/designer_tween.h"
+#include "shell/stored_keys.h"
+
+namespace game {
+
+namespace {
+engine::Ref<LevelManager>& latest() {
+    static engine::Ref<LevelManager> frame;
+    return frame;
+}
+}  // namespace
+
+LevelManager* LevelManager::instance() { return latest().get(); }
+
+void LevelManager::Awake() { latest() = this; }
+
+void LevelManager::OnDestroy() {
+    if (latest() == this) latest() = nullptr;
+}
+
+void LevelManager::Start() {
+    if (b || !keys::OrderIndex.exists()) return;
+    const int index = keys::OrderIndex.read();
+    if (index < 0 || index >= static_cast<int>(Level.size()) || !Level[index]) {
+        engine::log().designerError(gameObject().path() + ": LevelManager has no level " +
+                                    std::to_string(index));
+        return;
+    }
+    Level[index]->setActive(true);
+}
+
+void LevelManager::Ads() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->Show_Ad_Inter(nullptr, false);
+}
+
+void LevelManager::Blink() {
+    if (!blink) return;
+    blink->setActive(true);
+    engine::DesignerTween::Restart(*blink, "In");
+}
+
+void LevelManager::reflect(engine::Reflector<LevelManager>& r) {
+    r.field("Level", &LevelManager::Level);
+    r.field("blink", &LevelManager::blink);
+    r.field("P_Spark", &LevelManager::P_Spark);
+    r.field("P_Completation", &LevelManager::P_Completation);
+    r.field("b", &LevelManager::b);
+    r.operation("Ads", &LevelManager::Ads);
+    r.operation("Blink", &LevelManager::Blink);
+}
+
+ATELIER_REGISTER(LevelManager)
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/data/codec.h"
+#include "platform/data/reflection.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+// The frame of the level scene: it opens the level the player chose (the
+// stored "Order_index") and holds the effects every level shares: the
+// flash between phases, the spark after a good step, the completion burst.
+class LevelManager : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::GameObject>> Level;  // one root per level, by index
+    engine::Ref<engine::GameObject> blink;               // carries the designer tween "In"
+    engine::Ref<engine::ParticleSystem> P_Spark;
+    engine::Ref<engine::ParticleSystem> P_Completation;
+    bool b = false;  // set: open no level, only serve the effects
+
+    // The frame of the current scene (the latest created).
+    static LevelManager* instance();
+
+    void Ads();
+    // The flash between phases: shows `blink` and restarts its "In".
+    void Blink();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void reflect(engine::Reflector<LevelManager>& r);
+};
+
+}  // namespace game
