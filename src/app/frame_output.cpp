@@ -2,17 +2,61 @@
 
 #include <cstdlib>
 
+#include "platform/core/engine.h"
+#include "platform/render/game_window.h"
+#include "platform/render/headless_surface.h"
+#include "platform/render/screen_capture.h"
+#include "platform/ui/canvas.h"
+
 namespace app {
 
 struct FrameOutput::Impl {
-    bool headless = true;
+    std::unique_ptr<engine::HeadlessSurface> surface;
+    std::unique_ptr<engine::GameWindow> window;
+    engine::Engine* attached = nullptr;
+    bool everDrawn = false;
+    bool drawnSincePresent = false;
+
+    void draw() {
+        if (!engine::Engine::exists()) return;
+        engine::SceneManager& scenes = engine::Engine::current().scenes();
+        if (surface) surface->draw(scenes);
+        if (window) window->draw(scenes);
+        everDrawn = drawnSincePresent = true;
+    }
+
+    // What the player sees now: the window's back buffer is only defined
+    // between drawing and showing, so draw again after a present.
+    engine::RgbImage read() {
+        if (window ? !drawnSincePresent : !everDrawn) draw();
+        if (surface) return surface->readPixels();
+        if (window) return window->readPixels();
+        return {};
+    }
+
+    void ensureAttached(FrameOutput& self) {
+        if (!attached && engine::Engine::exists()) self.attach(engine::Engine::current());
+    }
 };
 
-FrameOutput::FrameOutput(bool headless, int, int) : impl_(std::make_unique<Impl>()) {
-    impl_->headless = headless;
+FrameOutput::FrameOutput(bool headless, int width, int height) : impl_(std::make_unique<Impl>()) {
+    if (headless) {
+        engine::Screen::setSize(width, height);
+        impl_->surface = std::make_unique<engine::HeadlessSurface>(glm::ivec2(width, height));
+        if (!impl_->surface->ready()) error_ = impl_->surface->error();
+    } else {
+        impl_->window = engine::GameWindow::open({width, height}, error_);
+    }
+    if (!ready()) return;
+    Impl* impl = impl_.get();
+    engine::ScreenCapture::instance().setSource([impl] { return impl->read(); });
 }
 
-FrameOutput::~FrameOutput() = default;
+FrameOutput::~FrameOutput() {
+    if (impl_->attached && engine::Engine::exists() && &engine::Engine::current() == impl_->attached)
+        impl_->attached->setRenderHook(nullptr);
+    if (ready()) engine::ScreenCapture::instance().clearSource();
+}
 
 bool FrameOutput::displayAvailable() {
     const char* x = std::getenv("DISPLAY");
@@ -20,8 +64,56 @@ bool FrameOutput::displayAvailable() {
     return (x && *x) || (w && *w);
 }
 
-bool FrameOutput::pollEvents() { return true; }
-void FrameOutput::present() {}
-bool FrameOutput::savePng(const std::filesystem::path&) { return false; }
+void FrameOutput::attach(engine::Engine& engine) {
+    if (!ready()) return;
+    impl_->attached = &engine;
+    Impl* impl = impl_.get();
+    engine.setRenderHook([impl] {
+        impl->draw();
+        engine::ScreenCapture::instance().frameRendered();
+    });
+}
+
+bool FrameOutput::pollEvents() {
+    impl_->ensureAttached(*this);
+    if (!impl_->window || !engine::Engine::exists()) return true;
+    return impl_->window->pollEvents(engine::Engine::current());
+}
+
+void FrameOutput::present() {
+    impl_->ensureAttached(*this);
+    if (!impl_->drawnSincePresent) impl_->draw();
+    if (impl_->window) impl_->window->present();
+    impl_->drawnSincePresent = false;
+}
+
+bool FrameOutput::savePng(const std::filesystem::path& file) {
+    if (!ready()) return false;
+    impl_->ensureAttached(*this);
+    impl_->draw();
+    const engine::RgbImage image = impl_->read();
+    std::string error;
+    if (image.savePng(file, &error)) return true;
+    if (engine::Engine::exists()) engine::log().error(error);
+    return false;
+}
+
+glm::ivec2 FrameOutput::frameSize() const {
+    if (impl_->surface) return impl_->surface->size();
+    if (impl_->window) return impl_->window->frameSize();
+    return glm::ivec2(0);
+}
+
+void FrameOutput::setPointerObserver(std::function<void(PointerAction, glm::vec2)> fn) {
+    if (!impl_->window) return;
+    impl_->window->setPointerObserver([fn = std::move(fn)](engine::GameWindow::PointerAction a, glm::vec2 at) {
+        if (fn) fn(static_cast<PointerAction>(a), at);
+    });
+}
+
+std::string FrameOutput::rendererName() const {
+    if (impl_->window) return impl_->window->rendererName();
+    return impl_->surface ? "software" : "none";
+}
 
 }  // namespace app

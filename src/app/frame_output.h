@@ -1,15 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 
 // Where frames go: a window on the screen, or an off-screen picture in
 // headless runs. Either way screenshots come from the same rendered frame.
+// The output draws in the engine's render step (it installs the engine's
+// render hook on first use, or when attached) and is the source of
+// engine::ScreenCapture while it lives.
 class FrameOutput {
 public:
+    enum class PointerAction { Down, Move, Up };
+
     FrameOutput(bool headless, int width, int height);
     virtual ~FrameOutput();
 
@@ -18,12 +29,24 @@ public:
     bool ready() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
+    // Draws the given engine's frames from now on (done for the current
+    // engine automatically on the first poll, present or screenshot).
+    void attach(engine::Engine& engine);
+
     // Window: handles input and window events; false once the player closed it.
     bool pollEvents();
     // Draws the current frame and shows it (window) or keeps it (headless).
     void present();
     // Renders the current state and writes it as a PNG.
     bool savePng(const std::filesystem::path& file);
+
+    // The frame's size in pixels (the 9:16 picture, not the whole window).
+    glm::ivec2 frameSize() const;
+    // Window: sees every pointer action the player makes (input recording),
+    // in screen pixels with the origin at the lower left.
+    void setPointerObserver(std::function<void(PointerAction, glm::vec2)> fn);
+    // Which SDL renderer draws ("software", "opengl", ...).
+    std::string rendererName() const;
 
 private:
     struct Impl;

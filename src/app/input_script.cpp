@@ -132,7 +132,7 @@ bool fieldFits(FieldType t, const json& j) {
     return false;
 }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 // The registered class name of a component ("Image", "DemoTool").
 std::string classNameOf(const engine::Component& c) {
@@ -223,7 +223,7 @@ bool InputScript::validate(Action& a, std::string& why) {
     if (!spec) {
         std::string names;
         for (auto& s : specs()) names += std::string(names.empty() ? "" : ", ") + s.name;
-        why = "unknown action " + quoted(a.name) + " (" + names + ")";
+        why = "unknown action " + inQuotes(a.name) + " (" + names + ")";
         return false;
     }
     a.kind = static_cast<Kind>(spec->kind);
@@ -233,17 +233,17 @@ bool InputScript::validate(Action& a, std::string& why) {
         for (auto& f : spec->fields)
             if (key == f.name) field = &f;
         if (!field) {
-            why = a.name + ": unknown field " + quoted(key);
+            why = a.name + ": unknown field " + inQuotes(key);
             return false;
         }
         if (!fieldFits(field->type, value)) {
-            why = a.name + ": " + quoted(key) + " must be " + typeWanted(field->type);
+            why = a.name + ": " + inQuotes(key) + " must be " + typeWanted(field->type);
             return false;
         }
     }
     for (const char* r : spec->required)
         if (!a.data.contains(r)) {
-            why = a.name + ": needs " + quoted(r);
+            why = a.name + ": needs " + inQuotes(r);
             return false;
         }
     if (spec->needsPoint && a.data.contains("object") == a.data.contains("at")) {
@@ -267,7 +267,7 @@ bool InputScript::validate(Action& a, std::string& why) {
     }
     for (const char* k : {"seconds", "timeout", "radius"})
         if (a.data.contains(k) && a.data[k].get<double>() < 0) {
-            why = a.name + ": " + quoted(k) + " cannot be negative";
+            why = a.name + ": " + inQuotes(k) + " cannot be negative";
             return false;
         }
     return true;
@@ -315,11 +315,11 @@ std::optional<glm::vec2> InputScript::pointOf(const Action& a, const json& where
     const std::string path = where.get<std::string>();
     engine::GameObject* o = findObject(path);
     if (!o) {
-        fail(a, "no object " + quoted(path) + " in the open scene");
+        fail(a, "no object " + inQuotes(path) + " in the open scene");
         return std::nullopt;
     }
     if (!o->activeInHierarchy()) {
-        fail(a, quoted(path) + " is not active");
+        fail(a, inQuotes(path) + " is not active");
         return std::nullopt;
     }
     return screenCentreOf(*o);
@@ -377,7 +377,7 @@ InputScript::Progress InputScript::advance(Running& r, double dt) {
             if (o && o->activeInHierarchy()) return Progress::Done;
             const double timeout = d.value("timeout", 30.0);
             if (r.elapsed >= timeout - kTimeSlack)
-                return fail(a, quoted(path) + " did not become active within " + number(timeout) +
+                return fail(a, inQuotes(path) + " did not become active within " + number(timeout) +
                                    " s");
             r.elapsed += dt;
             return Progress::Blocked;
@@ -500,10 +500,10 @@ InputScript::Progress InputScript::check(const Action& a) {
     if (d.contains("exists")) {
         const bool want = d["exists"].get<bool>();
         if ((o != nullptr) != want)
-            return fail(a, quoted(path) + (want ? " does not exist" : " exists"));
+            return fail(a, inQuotes(path) + (want ? " does not exist" : " exists"));
         if (!o) return Progress::Done;
     }
-    if (!o) return fail(a, "no object " + quoted(path) + " in the open scene");
+    if (!o) return fail(a, "no object " + inQuotes(path) + " in the open scene");
     const std::string who = path + ": ";
 
     if (d.contains("active") && o->activeInHierarchy() != d["active"].get<bool>())
@@ -532,14 +532,14 @@ InputScript::Progress InputScript::check(const Action& a) {
         auto* text = o->getComponent<engine::Text>();
         if (!text) return fail(a, who + "has no Text");
         const std::string want = d["text"].get<std::string>();
-        if (text->text != want) return differs("text", quoted(text->text), quoted(want));
+        if (text->text != want) return differs("text", inQuotes(text->text), inQuotes(want));
     }
     auto* image = o->getComponent<engine::Image>();
     if (d.contains("sprite")) {
         if (!image) return fail(a, who + "has no Image");
         const std::string got = image->sprite ? image->sprite->name : "";
         const std::string want = d["sprite"].get<std::string>();
-        if (got != want) return differs("sprite", quoted(got), quoted(want));
+        if (got != want) return differs("sprite", inQuotes(got), inQuotes(want));
     }
     if (d.contains("fill")) {
         if (!image) return fail(a, who + "has no Image");

@@ -28,28 +28,6 @@ engine::AdsService* AdsManager::ads() const {
 
 bool AdsManager::reachable() const { return engine::Engine::current().network().reachable(); }
 
-// Ads wait for the player's consent: the consent service must allow them.
-bool AdsManager::consentAllowsAds() const {
-    return engine::Services::exists() && engine::Services::current().consent().canRequestAds();
-}
-
-template <class... Args>
-std::function<void(Args...)> AdsManager::onMain(void (AdsManager::*handler)(Args...)) {
-    engine::Ref<AdsManager> self(this);
-    engine::MainThreadQueue* queue = &engine::Engine::current().mainThread();
-    std::shared_ptr<HandlerThreads> threads = threads_;
-    return [self, queue, threads, handler](Args... args) {
-        auto run = [self, queue, threads, handler, args...] {
-            if (!queue->onMainThread()) ++threads->handlersOffMainThread;
-            ++threads->handlersRun;
-            if (AdsManager* m = self.get()) (m->*handler)(args...);
-        };
-        if (queue->onMainThread()) return run();
-        ++threads->answersFromOtherThreads;
-        queue->post(std::move(run));
-    };
-}
-
 void AdsManager::Awake() {
     engine::Engine::current().app().setSleepTimeout(-1);
     if (!slot().claim(*this)) {
@@ -63,13 +41,6 @@ void AdsManager::Awake() {
 void AdsManager::Start() {
     if (duplicate_) return;
     Invoke([this] { Admob_Init(); }, 1.0f);
-}
-
-void AdsManager::Update() {
-    if (waitingForConsent_ && consentAllowsAds()) {
-        waitingForConsent_ = false;
-        StartAds();
-    }
 }
 
 void AdsManager::OnDestroy() {
@@ -103,10 +74,6 @@ void AdsManager::MediationAdapterConsent(const std::string& AdapterClassname) {
 void AdsManager::StartAds() {
     // Both adapter entries may report ready; the ads start only once.
     if (isAdmobInitialized) return;
-    if (!consentAllowsAds()) {
-        waitingForConsent_ = true;
-        return;
-    }
     isAdmobInitialized = true;
     LoadAppOpenAd();
     Load_Banner1();

@@ -128,7 +128,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     // Proof that the SDK's answers reach the handlers on the main thread:
@@ -139,8 +138,6 @@ public:
         std::atomic<int> handlersRun{0};
     };
     const HandlerThreads& handlerThreads() const { return *threads_; }
-    // The ads are waiting for the player's consent before they start.
-    bool waitingForConsent() const { return waitingForConsent_; }
 
     static void reflect(engine::Reflector<AdsManager>& r);
 
@@ -152,8 +149,11 @@ private:
 
     void StartAds();
     bool reachable() const;
+    // Every full-screen loader first needs started ads and a reachable network.
+    bool loadersMayRequest() const;
+    // Work handed to the ads SDK's main-thread queue: it runs at the next frame.
+    void nextFrame(std::function<void()> work);
     engine::AdsService* ads() const;
-    bool consentAllowsAds() const;
 
     // Banner handlers.
     void OnInitialized(const engine::InitializationStatus& status);
@@ -199,14 +199,27 @@ private:
     void AppOpenOpened();
     void AppOpenClosed();
     void AppOpenFailedToOpen(const engine::AdError& error);
-    // Pays the latest reward request, at most once.
-    void PayReward();
 
     bool duplicate_ = false;
-    bool waitingForConsent_ = false;
-    bool rewardedInterstitialEarned_ = false;
     int appStateSubscription_ = 0;
     std::shared_ptr<HandlerThreads> threads_ = std::make_shared<HandlerThreads>();
 };
+
+template <class... Args>
+inline std::function<void(Args...)> AdsManager::onMain(void (AdsManager::*handler)(Args...)) {
+    engine::Ref<AdsManager> self(this);
+    engine::MainThreadQueue* queue = &engine::Engine::current().mainThread();
+    std::shared_ptr<HandlerThreads> threads = threads_;
+    return [self, queue, threads, handler](Args... args) {
+        auto run = [self, queue, threads, handler, args...] {
+            if (!queue->onMainThread()) ++threads->handlersOffMainThread;
+            ++threads->handlersRun;
+            if (AdsManager* m = self.get()) (m->*handler)(args...);
+        };
+        if (queue->onMainThread()) return run();
+        ++threads->answersFromOtherThreads;
+        queue->post(std::move(run));
+    };
+}
 
 }  // namespace game

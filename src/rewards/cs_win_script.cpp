@@ -56,14 +56,14 @@ void CSwinScript::HeartAnimT() {
     springTo(Ob_HeartMove.get(), T_Heart.get(), kIconSpring, [this] {
         reveal(Ob_heart.get(), heart_txt.get());
         FollowerAnimt();
-        StartCoroutine(countHearts());
+        startCount(keys::Hearts, RewardHeart, heart_txt.get(), [this] { celebrate(); });
     });
 }
 
 void CSwinScript::FollowerAnimt() {
     springTo(Ob_FollowerMove.get(), T_Follower.get(), kIconSpring, [this] {
         reveal(Ob_Follower.get(), Follower_txt.get());
-        StartCoroutine(countFollowers());
+        startCount(keys::Follower, RewardFollower, Follower_txt.get(), nullptr);
         CoinAnim();
     });
 }
@@ -71,7 +71,7 @@ void CSwinScript::FollowerAnimt() {
 void CSwinScript::CoinAnim() {
     springTo(Ob_CoinMove.get(), T_Coin.get(), kIconSpring, [this] {
         reveal(Ob_Coin.get(), Coin_txt.get());
-        StartCoroutine(countCoins());
+        startCount(keys::Coins, RewardCoin, Coin_txt.get(), nullptr);
         HeaderAnim();
     });
 }
@@ -87,30 +87,25 @@ void CSwinScript::HeaderAnim() {
 
 // Each count stores its reward before the first number shows, so leaving the
 // screen mid-count never loses a reward.
-engine::Task CSwinScript::countHearts() {
-    addTo(keys::Hearts, RewardHeart);
-    co_await countTo(heart_txt.get(), RewardHeart);
-    if (LevelManager* frame = LevelManager::instance(); frame && frame->P_Completation)
-        frame->P_Completation->play();
-    flow::PlaySound(7);
+void CSwinScript::startCount(const IntKey& key, int reward, engine::Text* counter,
+                             std::function<void()> counted) {
+    addTo(key, reward);
+    StartCoroutine(countUp(counter, reward, std::move(counted)));
 }
 
-engine::Task CSwinScript::countFollowers() {
-    addTo(keys::Follower, RewardFollower);
-    co_await countTo(Follower_txt.get(), RewardFollower);
-}
-
-engine::Task CSwinScript::countCoins() {
-    addTo(keys::Coins, RewardCoin);
-    co_await countTo(Coin_txt.get(), RewardCoin);
-}
-
-engine::Task CSwinScript::countTo(engine::Text* counter, int to) {
+engine::Task CSwinScript::countUp(engine::Text* counter, int to, std::function<void()> counted) {
     engine::Ref<engine::Text> text(counter);
     for (int i = 0; i <= to; ++i) {
         co_await engine::WaitForSeconds(kCountStep);
         txtUpdate(text.get(), std::to_string(i));
     }
+    if (counted) counted();
+}
+
+void CSwinScript::celebrate() {
+    if (LevelManager* frame = LevelManager::instance(); frame && frame->P_Completation)
+        frame->P_Completation->play();
+    flow::PlaySound(7);
 }
 
 void CSwinScript::Cliam2x() {

@@ -5,6 +5,7 @@
 #include "platform/data/codec.h"
 #include "platform/data/reflection.h"
 #include "platform/ui/text.h"
+#include "shell/stored_keys.h"
 
 namespace game {
 
@@ -57,10 +58,12 @@ private:
     void springTo(engine::GameObject* mover, engine::Transform* slot, float duration,
                   std::function<void()> arrived);
     void reveal(engine::GameObject* placeholder, engine::Text* counter);
-    engine::Task countHearts();
-    engine::Task countFollowers();
-    engine::Task countCoins();
-    engine::Task countTo(engine::Text* counter, int to);
+    // Stores `reward` under `key`, then counts `counter` from 0 to `reward`.
+    void startCount(const IntKey& key, int reward, engine::Text* counter,
+                    std::function<void()> counted);
+    engine::Task countUp(engine::Text* counter, int to, std::function<void()> counted);
+    // The end of the heart count: the completion burst and the reward sound.
+    void celebrate();
 };
 
 }  // namespace game

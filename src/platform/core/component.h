@@ -11,6 +11,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Behaviour;
 class Collider2D;
 class TypeInfo;
 
@@ -31,6 +32,11 @@ public:
 
     // The registered class of this component (for data binding and dumps).
     virtual const TypeInfo* typeInfo() const { return nullptr; }
+
+    // The two kinds the engine looks for on every object each frame; cheaper
+    // than dynamic_cast, which compares type names.
+    virtual Behaviour* asBehaviour() { return nullptr; }
+    virtual Collider2D* asCollider() { return nullptr; }
 
     // Called after the component was deep-copied: `source` is the original.
     // References inside the copied subtree are remapped by the copier.
@@ -59,6 +65,8 @@ public:
     Behaviour(const Behaviour& other) : Component(other) {}
     Behaviour& operator=(const Behaviour&) = delete;
     ~Behaviour() override;
+
+    Behaviour* asBehaviour() final { return this; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -98,7 +98,7 @@ std::vector<Ref<Behaviour>> liveBehaviours(SceneManager& scenes) {
     for (Scene* scene : scenes.scenes())
         scene->forEachObject([&](GameObject& o) {
             for (auto& c : o.components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                if (auto* b = c->asBehaviour())
                     if (b->started() && b->isActiveAndEnabled()) out.emplace_back(b);
         });
     return out;

@@ -80,7 +80,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(&c); b && scene_->live() && activeInHierarchy()) {
+    if (auto* b = c.asBehaviour(); b && scene_->live() && activeInHierarchy()) {
         b->awoken_ = true;
         b->Awake();
         if (b->enabled() && !b->destroyed_) LifeCycle::enable(*b);
@@ -89,7 +89,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::removeComponent(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) LifeCycle::destroy(*b);
+    if (auto* b = c.asBehaviour()) LifeCycle::destroy(*b);
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](auto& p) { return p.get() == &c; });
     if (it != components_.end()) components_.erase(it);

@@ -12,7 +12,7 @@ namespace {
 std::vector<Ref<Behaviour>> behavioursOf(GameObject& object) {
     std::vector<Ref<Behaviour>> out;
     for (auto& c : object.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (auto* b = c->asBehaviour()) out.emplace_back(b);
     return out;
 }
 std::vector<Ref<GameObject>> childrenOf(GameObject& object) {

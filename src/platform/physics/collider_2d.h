@@ -26,6 +26,8 @@ class Collider2D : public Component {
     // Gives this area's outline, in local space, to this step's world shapes.
     virtual void addShape(WorldShapes& out) = 0;
 
+    Collider2D* asCollider() final { return this; }
+
   protected:
     template <class C>
     static void reflectCollider(Reflector<C>& r) {

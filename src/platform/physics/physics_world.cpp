@@ -31,7 +31,7 @@ void PhysicsWorld::gather(GameObject& object) {
     bool mapped = false;
     glm::mat4 localToWorld(1.0f);
     for (auto& component : object.components()) {
-        auto* collider = dynamic_cast<Collider2D*>(component.get());
+        auto* collider = component->asCollider();
         if (!collider || !collider->enabled()) continue;
         if (!mapped) {
             localToWorld = object.transform().localToWorld();

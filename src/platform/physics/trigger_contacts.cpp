@@ -58,7 +58,7 @@ void TriggerContacts::send(Phase phase, const Ref<Collider2D>& self, const Ref<C
     if (!self || !other) return;
     receivers_.clear();
     for (auto& c : self->gameObject().components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers_.emplace_back(b);
+        if (auto* b = c->asBehaviour()) receivers_.emplace_back(b);
     for (const Ref<Behaviour>& receiver : receivers_) {
         if (!self || !other) break;
         if (!receiver || !receiver->isActiveAndEnabled()) continue;

@@ -105,13 +105,24 @@ void WorldShapes::addPiece(uint32_t firstVertex, float radius) {
         bounds.lo = glm::min(bounds.lo, p);
         bounds.hi = glm::max(bounds.hi, p);
     }
+    bool fillsBounds = false;
+    if (count == 4 && radius == 0.0f) {
+        unsigned corners = 0;  // one bit per corner of the bounds
+        for (uint32_t i = firstVertex; i < firstVertex + count; ++i) {
+            const bool left = vertices_[i].x == bounds.lo.x, right = vertices_[i].x == bounds.hi.x;
+            const bool low = vertices_[i].y == bounds.lo.y, high = vertices_[i].y == bounds.hi.y;
+            if ((left || right) && (low || high)) corners |= 1u << ((right ? 1 : 0) + (high ? 2 : 0));
+        }
+        fillsBounds = corners == 0xFu;
+    }
     bounds.lo -= glm::vec2(radius);
     bounds.hi += glm::vec2(radius);
-    pieces_.push_back({firstVertex, count, radius, bounds});
+    pieces_.push_back({firstVertex, count, radius, bounds, fillsBounds});
 }
 
 bool WorldShapes::piecesOverlap(const Piece& p, const Piece& q) const {
     if (!p.bounds.overlaps(q.bounds)) return false;
+    if (p.fillsBounds && q.fillsBounds) return true;
     // Box2D's distance between convex hulls (GJK); the geometry is already
     // in world space, so both transforms are the identity.
     b2DistanceInput input;
@@ -137,22 +148,30 @@ bool WorldShapes::overlap(const Area& a, const Area& b) const {
 
 const std::vector<WorldShapes::Pair>& WorldShapes::findOverlaps() {
     overlaps_.clear();
-    // Sweep along x: after sorting by left edge, an area can only meet those
-    // that start before its right edge.
-    byLeftEdge_.resize(areas_.size());
-    for (uint32_t i = 0; i < byLeftEdge_.size(); ++i) byLeftEdge_[i] = i;
-    std::sort(byLeftEdge_.begin(), byLeftEdge_.end(), [&](uint32_t i, uint32_t j) {
-        const float xi = areas_[i].bounds.lo.x, xj = areas_[j].bounds.lo.x;
-        return xi < xj || (xi == xj && i < j);
+    if (areas_.empty()) return overlaps_;
+    // Sweep along the axis the areas spread over most (y on a portrait
+    // screen): after sorting by leading edge, an area can only meet those
+    // that start before its far edge.
+    glm::vec2 lo = areas_[0].bounds.lo, hi = areas_[0].bounds.hi;
+    for (const Area& a : areas_) {
+        lo = glm::min(lo, a.bounds.lo);
+        hi = glm::max(hi, a.bounds.hi);
+    }
+    const int axis = hi.y - lo.y > hi.x - lo.x ? 1 : 0;
+    byLeadingEdge_.resize(areas_.size());
+    for (uint32_t i = 0; i < byLeadingEdge_.size(); ++i) byLeadingEdge_[i] = i;
+    std::sort(byLeadingEdge_.begin(), byLeadingEdge_.end(), [&](uint32_t i, uint32_t j) {
+        const float ei = areas_[i].bounds.lo[axis], ej = areas_[j].bounds.lo[axis];
+        return ei < ej || (ei == ej && i < j);
     });
-    for (size_t k = 0; k < byLeftEdge_.size(); ++k) {
-        const Area& a = areas_[byLeftEdge_[k]];
-        for (size_t m = k + 1; m < byLeftEdge_.size(); ++m) {
-            const Area& b = areas_[byLeftEdge_[m]];
-            if (b.bounds.lo.x > a.bounds.hi.x) break;
+    for (size_t k = 0; k < byLeadingEdge_.size(); ++k) {
+        const Area& a = areas_[byLeadingEdge_[k]];
+        for (size_t m = k + 1; m < byLeadingEdge_.size(); ++m) {
+            const Area& b = areas_[byLeadingEdge_[m]];
+            if (b.bounds.lo[axis] > a.bounds.hi[axis]) break;
             if (a.object == b.object || !(a.trigger || b.trigger) || !overlap(a, b)) continue;
-            overlaps_.push_back({std::min(byLeftEdge_[k], byLeftEdge_[m]),
-                                 std::max(byLeftEdge_[k], byLeftEdge_[m])});
+            overlaps_.push_back({std::min(byLeadingEdge_[k], byLeadingEdge_[m]),
+                                 std::max(byLeadingEdge_[k], byLeadingEdge_[m])});
         }
     }
     std::sort(overlaps_.begin(), overlaps_.end());

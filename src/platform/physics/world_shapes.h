@@ -67,6 +67,8 @@ class WorldShapes {
         uint32_t count;
         float radius;
         Bounds bounds;
+        // An upright rectangle (a box area not turned): its bounds are exact.
+        bool fillsBounds;
     };
 
     glm::vec2 toWorld(glm::vec2 local) const { return linear_ * local + origin_; }
@@ -80,7 +82,7 @@ class WorldShapes {
     std::vector<Area> areas_;
     std::vector<Piece> pieces_;
     std::vector<b2Vec2> vertices_;
-    std::vector<uint32_t> byLeftEdge_;
+    std::vector<uint32_t> byLeadingEdge_;
     std::vector<Pair> overlaps_;
 };
 

@@ -46,6 +46,11 @@ class Renderer : public Painter {
     static constexpr glm::vec4 kBackground{0.23f, 0.08f, 0.19f, 1.0f};
 
     SpriteCache& sprites() { return *sprites_; }
+    // Cache figures for tests and benchmarks.
+    size_t spriteTextureCount() const;
+    long pixelUploads() const;
+    PixelTextureCache& pixelTextures() { return *pixelTextures_; }
+    SDL_Renderer* target() const { return target_; }
 
   private:
     void drawEntry(const DrawEntry& entry);
@@ -57,6 +62,7 @@ class Renderer : public Painter {
     glm::ivec2 frameOffset_{0};
     glm::ivec2 frameSize_{1};
     long frame_ = 0;
+    bool clipped_ = false;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<PixelTextureCache> pixelTextures_;

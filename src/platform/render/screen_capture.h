@@ -55,6 +55,7 @@ class ScreenCapture {
     Source source_;
     std::vector<Callback> pending_;
     int fallbackHook_ = -1;
+    const void* fallbackEngine_ = nullptr;
 };
 
 }  // namespace engine

@@ -118,9 +118,12 @@ SDL_Texture* SpriteCache::rasterise(const SpriteData& sprite, Entry& e, int step
     SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, height);
     SDL_RWclose(rw);
-    SDL_Texture* t = s && s->w > 0 && s->h > 0 ? upload(s, SDL_ScaleModeLinear) : nullptr;
+    SDL_Texture* t = nullptr;
+    if (s && s->w > 0 && s->h > 0)
+        t = upload(s, SDL_ScaleModeLinear);
+    else if (s)
+        SDL_FreeSurface(s);
     if (!t) {
-        if (s && !t) (void)0;
         e.broken = true;
         reportBroken(sprite, std::string("could not be drawn (") + IMG_GetError() + ")");
     }

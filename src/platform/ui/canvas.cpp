@@ -51,7 +51,9 @@ bool screenPointToLocalPointInRectangle(const Transform& rect, glm::vec2 screen,
     const glm::mat4 toLocal = rect.worldToLocal();
     const glm::vec3 origin = glm::vec3(toLocal * glm::vec4(Screen::screenToWorld(screen), 1.0f));
     const glm::vec3 direction = glm::vec3(toLocal * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
-    if (std::abs(direction.z) < 1e-6f) return false;
+    // Edge-on: the ray runs along the plane. Relative to the ray's length,
+    // since the canvas's tiny world scale makes local directions long.
+    if (std::abs(direction.z) <= 1e-5f * glm::length(direction)) return false;
     const float t = -origin.z / direction.z;
     local = glm::vec2(origin + direction * t);
     return std::isfinite(local.x) && std::isfinite(local.y);

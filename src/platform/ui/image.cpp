@@ -12,6 +12,9 @@ void Image::reflect(Reflector<Image>& r) {
     reflectGraphic(r);
     r.field("sprite", &Image::sprite);
     r.field("type", &Image::type);
+    // Scene data names the component class with "type", so files set the
+    // image type under this name.
+    r.field("imageType", &Image::type);
     r.field("fillMethod", &Image::fillMethod);
     r.field("fillOrigin", &Image::fillOrigin);
     r.field("fillAmount", &Image::fillAmount);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../core/probe.h"
 #include "platform/data/scene_loader.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_manager.h"
 
 using engine::DesignerTween;
 using engine::GameObject;
@@ -32,10 +35,13 @@ constexpr const char* kPanelScene = R"({"objects": [
 
 struct DesignerTweenTest : ::testing::Test, test::EngineFixture {
     DesignerTweenTest() {
-        auto result = engine::SceneLoader::loadJson(scene(), nlohmann::json::parse(kPanelScene),
-                                                    "panel.json");
-        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-        scene().goLive();
+        // Built before it goes live, as a scene change does, so that every
+        // field is bound before the first OnEnable.
+        engine.scenes().openBuilt("Panel", [](engine::Scene& s) {
+            auto result = engine::SceneLoader::loadJson(s, nlohmann::json::parse(kPanelScene),
+                                                        "panel.json");
+            EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        });
         Probe::journal().clear();
     }
     GameObject& panel() { return *scene().find("Panel"); }
@@ -92,8 +98,10 @@ TEST_F(DesignerTweenTest, FinishedRunRestartsAndReportsAgain) {
     DesignerTween::Restart(panel(), "Out");
     run(1.0);
     EXPECT_FLOAT_EQ(y(), -8.0f);
+    EXPECT_EQ(pokes(), 0);
     DesignerTween::Restart(panel(), "In");
     run(1.0);
+    EXPECT_EQ(pokes(), 1);
     DesignerTween::Restart(panel(), "In");
     run(1.0);
     EXPECT_EQ(pokes(), 2);

@@ -36,10 +36,14 @@ TEST_F(CanvasTest, NestedAndWorldSpaceCanvasesKeepTheirPose) {
     EXPECT_EQ(nested.transform().anchoredPosition(), glm::vec2(50, 60));
     EXPECT_EQ(nested.transform().rectSize(), glm::vec2(200, 100));
 
+    // As scene data does, the render mode is set before the canvas wakes.
     GameObject& world = GameObject::create(scene(), "Board");
+    world.setActive(false);
     world.transform().setLocalPosition({1, 2, 0});
     Canvas& c = world.addComponent<Canvas>();
     c.renderMode = Canvas::RenderMode::WorldSpace;
+    world.setActive(true);
+    EXPECT_EQ(world.transform().position(), glm::vec3(1, 2, 0));
     world.setActive(false);
     world.setActive(true);
     EXPECT_EQ(world.transform().position(), glm::vec3(1, 2, 0));

@@ -1,0 +1,289 @@
+#include "app/game_runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <thread>
+
+#include "app/frame_output.h"
+#include "app/input_recorder.h"
+#include "app/input_script.h"
+#include "platform/core/engine.h"
+#include "platform/data/assets.h"
+#include "platform/data/scene_loader.h"
+#include "platform/input/event_system.h"
+#include "platform/services/services.h"
+#include "platform/store/store.h"
+#include "platform/ui/canvas.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A window frame that took longer (a drag of the window, a debugger) counts as this.
+constexpr double kLongestWindowFrame = 0.1;
+// Without a script, a headless run ends after this much game-clock time.
+constexpr double kUnscriptedSeconds = 60.0;
+
+int failWith(const std::string& message, int status = 2) {
+    std::cerr << "atelier: " << message << "\n";
+    return status;
+}
+
+std::filesystem::path assetDir(const Options& o) {
+    return o.assets.empty() ? engine::Assets::instance().assetDir() : o.assets;
+}
+
+std::string sceneList(const std::vector<engine::SceneEntry>& entries) {
+    std::string out;
+    for (auto& e : entries) out += (out.empty() ? "" : ", ") + e.name;
+    return out;
+}
+
+}  // namespace
+
+GameRunner::GameRunner(Options options) : options_(std::move(options)) {}
+
+GameRunner::~GameRunner() {
+    // The recorder and the services go before the engine they observe.
+    if (engine_) engine_->input().setRawInputObserver(nullptr);
+    output_.reset();
+    recorder_.reset();
+    script_.reset();
+    services_.reset();
+    engine_.reset();
+}
+
+int GameRunner::run() {
+    std::string error;
+    if (!options_.assets.empty()) {
+        engine::Assets& assets = engine::Assets::instance();
+        assets.setRoots(options_.assets, assets.soundDir());
+    }
+    if (options_.checkScenes) return checkScenes();
+    if (!prepareDataDir(error)) return failWith(error);
+    if (options_.dumpPrefs) return dumpPrefs();
+    if (!loadScript(error) || !prepareShotsDir(error)) return failWith(error);
+    if (!options_.headless && !FrameOutput::displayAvailable() && !std::getenv("SDL_VIDEODRIVER"))
+        return failWith("no display to open the window on (DISPLAY is not set); run with --headless");
+    if (!setUp(error) || !startRecording(error) || !openFirstScene(error)) return failWith(error);
+    return options_.headless ? runHeadless() : runWindow();
+}
+
+bool GameRunner::prepareDataDir(std::string& error) {
+    const std::filesystem::path& dir = options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        error = "cannot create the data directory " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    // Creating is not enough: a read-only folder would lose the player's progress.
+    const auto probe = dir / ".write-probe";
+    bool written = false;
+    {
+        std::ofstream out(probe, std::ios::trunc);
+        written = out && (out << "ok") && (out.flush(), out.good());
+    }
+    std::filesystem::remove(probe, ec);
+    if (!written) {
+        error = "cannot write to the data directory " + dir.string();
+        return false;
+    }
+    return true;
+}
+
+bool GameRunner::prepareShotsDir(std::string& error) {
+    if (options_.shots.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(options_.shots, ec);
+    if (ec || !std::filesystem::is_directory(options_.shots)) {
+        error = "cannot create the screenshot folder " + options_.shots.string() +
+                (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    return true;
+}
+
+bool GameRunner::loadScript(std::string& error) {
+    if (options_.script.empty()) return true;
+    auto script = InputScript::load(options_.script, error);
+    if (!script) return false;
+    script_ = std::make_unique<InputScript>(std::move(*script));
+    script_->setHooks({[this](const std::string& name) { return takeScreenshot(name); },
+                       options_.shots.empty() ? options_.dataDir : options_.shots});
+    return true;
+}
+
+bool GameRunner::setUp(std::string& error) {
+    engine::Screen::setSize(options_.width, options_.height);
+    engine::EngineOptions eo;
+    eo.dataDir = options_.dataDir;
+    eo.seed = options_.seed;
+    eo.silentAudio = options_.headless;
+    engine_ = std::make_unique<engine::Engine>(eo);
+
+    services_ = std::make_unique<engine::Services>(*engine_);
+    engine::ServicesSettings settings;
+    settings.ads = options_.ads;
+    settings.consent = options_.consent;
+    settings.offline = options_.offline;
+    settings.dataDir = options_.dataDir;
+    settings.interactive = !options_.headless;
+    if (!services_->configure(settings, error)) return false;
+
+    output_ = std::make_unique<FrameOutput>(options_.headless, options_.width, options_.height);
+    if (!output_->ready()) {
+        error = (options_.headless ? "cannot draw frames: " : "cannot open the window: ") +
+                output_->error();
+        return false;
+    }
+
+    const auto buildFile = assetDir(options_) / "scenes" / "build.json";
+    auto entries = engine::SceneLoader::readBuildList(buildFile, &error);
+    if (entries.empty()) {
+        if (error.empty()) error = buildFile.string() + ": the build list names no scene";
+        return false;
+    }
+    engine_->scenes().setBuildList(std::move(entries));
+    engine_->scenes().setLoader(engine::SceneLoader::managerLoader());
+    return true;
+}
+
+bool GameRunner::startRecording(std::string& error) {
+    if (options_.record.empty()) return true;
+    recorder_ = std::make_unique<InputRecorder>();
+    std::string header = "recorded by atelier; replay with: atelier --headless";
+    if (!options_.scene.empty()) header += " --scene " + options_.scene;
+    header += " --seed " + std::to_string(options_.seed) + " --width " +
+              std::to_string(engine::Screen::width()) + " --height " +
+              std::to_string(engine::Screen::height()) + " --script " +
+              options_.record.filename().string();
+    if (!recorder_->open(options_.record, header, error)) return false;
+    engine_->input().setRawInputObserver(
+        [this](engine::EventSystem::RawInput kind, int, glm::vec2 at) {
+            using K = engine::EventSystem::RawInput;
+            const char* name = kind == K::Down ? "press" : kind == K::Up ? "release" : "move";
+            recorder_->pointer(name, at, framesRun_);
+        });
+    // The engine keeps its observers for its whole life; the recorder goes first.
+    engine_->app().onFocusChanged([this](bool foreground) {
+        if (recorder_) recorder_->focus(foreground, framesRun_);
+    });
+    return true;
+}
+
+bool GameRunner::openFirstScene(std::string& error) {
+    engine::SceneManager& scenes = engine_->scenes();
+    int index = 0;
+    if (!options_.scene.empty()) {
+        auto found = scenes.buildIndexOf(options_.scene);
+        if (!found) {
+            error = "no scene named \"" + options_.scene + "\" in the build list (" +
+                    sceneList(scenes.buildList()) + ")";
+            return false;
+        }
+        index = *found;
+    }
+    if (!scenes.openNow(index)) {
+        const auto& entry = scenes.buildList()[static_cast<size_t>(index)];
+        error = "the scene \"" + entry.name + "\" could not be read from " + entry.file.string();
+        return false;
+    }
+    return true;
+}
+
+int GameRunner::checkScenes() {
+    engine::EngineOptions eo;
+    eo.echoLog = false;  // the errors are printed below, once each
+    engine_ = std::make_unique<engine::Engine>(eo);
+    std::string error;
+    const auto buildFile = assetDir(options_) / "scenes" / "build.json";
+    auto entries = engine::SceneLoader::readBuildList(buildFile, &error);
+    if (!error.empty()) return failWith(error);
+    const auto errors = engine::SceneLoader::checkAll(entries);
+    for (auto& e : errors) std::cout << e << "\n";
+    std::cout << entries.size() << " scenes checked, " << errors.size()
+              << (errors.size() == 1 ? " error" : " errors") << "\n";
+    return errors.empty() ? 0 : 1;
+}
+
+int GameRunner::dumpPrefs() {
+    engine::EngineOptions eo;
+    eo.dataDir = options_.dataDir;
+    engine_ = std::make_unique<engine::Engine>(eo);
+    std::cout << engine_->store().dump().dump(2) << "\n";
+    return 0;
+}
+
+bool GameRunner::frame(double dt) {
+    if (script_) {
+        script_->step(dt);
+        if (script_->failed() || script_->quitRequested()) return false;
+        // The last input still gets its frame; then the run is over.
+        if (script_->finished() && !script_->inputPending()) return false;
+    }
+    engine_->frame(dt);
+    ++framesRun_;
+    secondsRun_ += dt;
+    return !engine_->app().quitRequested();
+}
+
+int GameRunner::runHeadless() {
+    double limit = options_.maxSeconds > 0 ? options_.maxSeconds
+                   : script_               ? std::numeric_limits<double>::infinity()
+                                           : kUnscriptedSeconds;
+    while (secondsRun_ < limit - 1e-9 && frame(kFrameSeconds)) {
+    }
+    return finish();
+}
+
+int GameRunner::runWindow() {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
+    // A recording advances in whole 1/60 s frames so that it replays exactly.
+    const bool wholeFrames = recorder_ != nullptr;
+    auto last = Clock::now();
+    double owed = 0;
+    bool running = true;
+    while (running && output_->pollEvents()) {
+        const auto now = Clock::now();
+        const double dt =
+            std::min(std::chrono::duration<double>(now - last).count(), kLongestWindowFrame);
+        last = now;
+        if (wholeFrames) {
+            owed += dt;
+            while (running && owed >= kFrameSeconds - 1e-9) {
+                running = frame(kFrameSeconds);
+                owed -= kFrameSeconds;
+            }
+        } else {
+            running = frame(dt);
+        }
+        output_->present();
+        std::this_thread::sleep_until(now + frameTime);
+    }
+    return finish();
+}
+
+int GameRunner::finish() {
+    if (recorder_) recorder_->finish(framesRun_);
+    if (!options_.shots.empty() && !takeScreenshot("last"))
+        engine_->log().warning("The last screenshot could not be written");
+    if (script_ && script_->failed()) return failWith(script_->error(), 1);
+    return 0;
+}
+
+bool GameRunner::takeScreenshot(const std::string& name) {
+    if (options_.shots.empty() || !output_) return true;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%03d-", ++shotCounter_);
+    return output_->savePng(options_.shots / (prefix + name + ".png"));
+}
+
+}  // namespace app

@@ -1,0 +1,185 @@
+#include "platform/render/game_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/input/event_system.h"
+#include "platform/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kAspect = 9.0f / 16.0f;
+
+// Fits a 9:16 window in the display's usable area.
+glm::ivec2 fitToDisplay(glm::ivec2 size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+    const float room = std::min(1.0f, std::min(usable.w * 0.95f / size.x, usable.h * 0.92f / size.y));
+    return glm::max(glm::ivec2(glm::vec2(size) * room), glm::ivec2(90, 160));
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> w(new GameWindow);
+    const glm::ivec2 s = fitToDisplay(glm::max(size, glm::ivec2(1)));
+    w->window_ = SDL_CreateWindow("Beauty Atelier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.x, s.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, 90, 160);
+    // The GPU where there is one; SDL's software renderer otherwise.
+    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->sdlRenderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
+    w->updateLayout();
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string GameWindow::rendererName() const {
+    SDL_RendererInfo info;
+    return sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 ? info.name : "none";
+}
+
+void GameWindow::updateLayout() {
+    int outW = 1, outH = 1, winW = 1, winH = 1;
+    SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+    SDL_GetWindowSize(window_, &winW, &winH);
+    pixelsPerPoint_ = {float(outW) / std::max(winW, 1), float(outH) / std::max(winH, 1)};
+    glm::ivec2 frame{int(std::lround(outH * kAspect)), outH};
+    if (frame.x > outW) frame = {outW, int(std::lround(outW / kAspect))};
+    frameSize_ = glm::max(frame, glm::ivec2(1));
+    frameOffset_ = (glm::ivec2(outW, outH) - frameSize_) / 2;
+    renderer_->setFrame(frameOffset_, frameSize_);
+    Screen::setSize(frameSize_.x, frameSize_.y);
+}
+
+glm::vec2 GameWindow::toScreen(glm::vec2 windowPoint) const {
+    const glm::vec2 inFrame = windowPoint * pixelsPerPoint_ - glm::vec2(frameOffset_);
+    return {inFrame.x, float(frameSize_.y) - inFrame.y};
+}
+
+void GameWindow::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateLayout();
+}
+
+void GameWindow::sendPointer(Engine& engine, PointerAction action, glm::vec2 screen) {
+    EventSystem& input = engine.input();
+    switch (action) {
+        case PointerAction::Down: input.pointerDown(0, screen); break;
+        case PointerAction::Move: input.pointerMove(0, screen); break;
+        case PointerAction::Up: input.pointerUp(0, screen); break;
+    }
+    if (pointerObserver_) pointerObserver_(action, screen);
+}
+
+bool GameWindow::pollEvents(Engine& engine) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        updateLayout();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        engine.app().setForeground(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        engine.app().setForeground(true);
+                        break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                     (e.key.keysym.mod & KMOD_ALT)))
+                    toggleFullscreen();
+                break;
+            // The mouse: left button only; SDL's mouse copies of touches are skipped.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = true;
+                sendPointer(engine, PointerAction::Down, toScreen({float(e.button.x), float(e.button.y)}));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                sendPointer(engine, PointerAction::Move, toScreen({float(e.motion.x), float(e.motion.y)}));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                    break;
+                mouseDown_ = false;
+                sendPointer(engine, PointerAction::Up, toScreen({float(e.button.x), float(e.button.y)}));
+                break;
+            // Touch: the first finger down is the pointer until it lifts.
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+                int winW = 1, winH = 1;
+                SDL_GetWindowSize(window_, &winW, &winH);
+                const glm::vec2 at = toScreen({e.tfinger.x * winW, e.tfinger.y * winH});
+                const long long id = static_cast<long long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN && !fingerDown_ && !mouseDown_) {
+                    fingerDown_ = true;
+                    finger_ = id;
+                    sendPointer(engine, PointerAction::Down, at);
+                } else if (fingerDown_ && id == finger_ && e.type == SDL_FINGERMOTION) {
+                    sendPointer(engine, PointerAction::Move, at);
+                } else if (fingerDown_ && id == finger_ && e.type == SDL_FINGERUP) {
+                    fingerDown_ = false;
+                    sendPointer(engine, PointerAction::Up, at);
+                }
+                break;
+            }
+        }
+    }
+    return open;
+}
+
+void GameWindow::draw(SceneManager& scenes) {
+    renderer_->drawFrame(scenes);
+}
+
+void GameWindow::present() {
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+RgbImage GameWindow::readPixels() const {
+    return renderer_->readPixels();
+}
+
+}  // namespace engine

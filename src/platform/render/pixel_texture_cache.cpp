@@ -1,0 +1,50 @@
+#include "platform/render/pixel_texture_cache.h"
+
+namespace engine {
+
+namespace {
+constexpr long kUnusedFrames = 120;
+}
+
+PixelTextureCache::~PixelTextureCache() {
+    for (auto& [id, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* PixelTextureCache::texture(const PixelBuffer& pixels) {
+    Entry& e = entries_[pixels.id()];
+    e.lastUsed = frame_;
+    if (e.texture && (e.width != pixels.width() || e.height != pixels.height())) {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+    }
+    if (!e.texture) {
+        e.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      pixels.width(), pixels.height());
+        if (!e.texture) return nullptr;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        e.width = pixels.width(), e.height = pixels.height();
+        e.version = 0;
+    }
+    if (e.version != pixels.version()) {
+        SDL_UpdateTexture(e.texture, nullptr, pixels.data(), pixels.width() * 4);
+        e.version = pixels.version();
+        ++uploads_;
+    }
+    return e.texture;
+}
+
+void PixelTextureCache::endFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();)
+        if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+}
+
+}  // namespace engine

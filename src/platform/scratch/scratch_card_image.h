@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/data/reflection.h"
+#include "platform/render/painter.h"
+#include "platform/scratch/scratch_card.h"
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+// Draws a scratch card's picture where it has not been scratched away, with
+// soft edges between cells, tinted by the graphic's colour. Without a sprite
+// the card shows as a plain colour. It draws whether or not the card is
+// enabled: a disabled card still shows, it just does not take rubbing.
+class ScratchCardImage : public Graphic {
+  public:
+    Ref<ScratchCard> card;  // the card on this object when empty
+
+    void draw(Painter& painter, const DrawEntry& entry) const override;
+    // The picture as it stands now (rebuilt only when the card changed).
+    const PixelBuffer* composed() const;
+
+    void afterClone(const Component&) override { cache_ = {}; }
+
+    static void reflect(Reflector<ScratchCardImage>& r);
+
+  private:
+    ScratchCard* findCard() const;
+    struct Cache {
+        std::shared_ptr<PixelBuffer> pixels;
+        uint64_t revision = 0;
+        const ScratchMask* mask = nullptr;
+        const void* picture = nullptr;
+    };
+    mutable Cache cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/data/assets.h"
+
+namespace engine {
+
+// A sprite's own pixels, for code that composes pictures (the scratch
+// surfaces). Rows run bottom to top, like the UI's y axis; straight alpha.
+struct SpritePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<glm::u8vec4> pixels;
+
+    bool empty() const { return pixels.empty(); }
+    // The pixel at (u, v) across the picture, 0..1 from the bottom-left.
+    glm::u8vec4 sample(glm::vec2 uv) const;
+};
+
+// Decodes a sprite at about `height` pixels tall (SVGs are drawn at that
+// height, PNGs keep their own size). Empty for a missing or unreadable file,
+// with one log line.
+SpritePixels loadSpritePixels(const Sprite& sprite, int height);
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "shell/sound_manager.h"
+
+#include <charconv>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/singleton.h"
+#include "shell/stored_keys.h"
+
+namespace game {
+
+namespace {
+
+engine::SingletonSlot<SoundManager>& slot() {
+    static engine::SingletonSlot<SoundManager> instance;
+    return instance;
+}
+
+// Volumes go to the log as the shortest text that reads back the same ("0.3").
+std::string volumeText(float val) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, val).ptr;
+    return std::string(text, end);
+}
+
+}  // namespace
+
+SoundManager* SoundManager::Instance() { return slot().get(); }
+
+void SoundManager::Awake() { isInstance_ = slot().claim(*this); }
+
+void SoundManager::OnDestroy() { slot().release(*this); }
+
+void SoundManager::OnEnable() {
+    // A later copy is on its way out; the first manager's settings stand.
+    if (!isInstance_) return;
+    // An absent key leaves the channels at their designer volumes this run.
+    if (keys::Sound.exists())
+        BGSound(keys::Sound.read());
+    else
+        keys::Sound.write(1.0f);
+    if (keys::Music.exists())
+        Sound_vol(keys::Music.read());
+    else
+        keys::Music.write(1.0f);
+}
+
+const engine::AudioClip* SoundManager::clipAt(const std::vector<engine::AudioClip>& list, int i,
+                                              const char* listName) const {
+    if (i < 0 || static_cast<size_t>(i) >= list.size() || !list[static_cast<size_t>(i)]) {
+        engine::log().designerError("SoundManager on '" + gameObject().path() + "': " + listName +
+                                    " has no clip at index " + std::to_string(i));
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(i)];
+}
+
+void SoundManager::PlaySingleSound(int i, bool CompPlay) {
+    if (!audio_src_Other) return;
+    if (CompPlay && audio_src_Other->isPlaying()) return;
+    if (const engine::AudioClip* clip = clipAt(SoundClips, i, "SoundClips"))
+        audio_src_Other->PlayOneShot(*clip);
+}
+
+void SoundManager::StopSingleSound() {
+    if (audio_src_Other) audio_src_Other->Stop();
+}
+
+void SoundManager::PlayToolSound(int i, bool isPlay) {
+    if (!audio_src_Tool) return;
+    if (!isPlay) {
+        audio_src_Tool->Stop();
+        return;
+    }
+    if (const engine::AudioClip* clip = clipAt(ToolSoundClips, i, "ToolSoundClips")) {
+        audio_src_Tool->setClip(*clip);
+        audio_src_Tool->Play();
+    }
+}
+
+void SoundManager::BGSound(float val) {
+    keys::Sound.write(val);
+    if (audio_src_Bg) audio_src_Bg->setVolume(val);
+    engine::log().info(volumeText(val));
+}
+
+void SoundManager::Sound_vol(float val) {
+    keys::Music.write(val);
+    if (audio_src_Other) audio_src_Other->setVolume(val);
+    if (audio_src_Tool) audio_src_Tool->setVolume(val);
+    engine::log().info(volumeText(keys::Music.read()));
+}
+
+float SoundManager::SoundCheck(bool isSound) const {
+    return isSound ? keys::Sound.read() : keys::Music.read();
+}
+
+void SoundManager::reflect(engine::Reflector<SoundManager>& r) {
+    r.field("SoundClips", &SoundManager::SoundClips);
+    r.field("ToolSoundClips", &SoundManager::ToolSoundClips);
+    r.field("audio_src_Bg", &SoundManager::audio_src_Bg);
+    r.field("audio_src_Tool", &SoundManager::audio_src_Tool);
+    r.field("audio_src_Other", &SoundManager::audio_src_Other);
+    r.operation("StopSingleSound", &SoundManager::StopSingleSound);
+    r.operation("BGSound", &SoundManager::BGSound);
+    r.operation("Sound_vol", &SoundManager::Sound_vol);
+}
+
+ATELIER_REGISTER(SoundManager)
+
+}  // namespace game

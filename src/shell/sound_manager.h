@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/data/assets.h"
+#include "platform/data/reflection.h"
+
+namespace game {
+
+// The game's one audio behaviour. It outlives every scene and owns three
+// channels: background music, the effects channel for one-shots picked from
+// SoundClips, and the tool channel that holds one sustained tool sound from
+// ToolSoundClips until its caller stops it. It also applies and stores the
+// two volume settings ("Sound" is the music volume, "Music" the effects one).
+//
+// Designer fields: SoundClips, ToolSoundClips, audio_src_Bg, audio_src_Tool,
+// audio_src_Other.
+class SoundManager : public engine::Behaviour {
+  public:
+    // The first sound manager created while the game runs; null before that.
+    static SoundManager* Instance();
+
+    std::vector<engine::AudioClip> SoundClips;
+    std::vector<engine::AudioClip> ToolSoundClips;
+    engine::Ref<engine::AudioSource> audio_src_Bg;
+    engine::Ref<engine::AudioSource> audio_src_Tool;
+    engine::Ref<engine::AudioSource> audio_src_Other;
+
+    // Plays SoundClips[i] once over whatever the effects channel plays; with
+    // CompPlay set it is dropped while the effects channel is playing.
+    void PlaySingleSound(int i, bool CompPlay);
+    void StopSingleSound();
+    // isPlay: ToolSoundClips[i] replaces whatever the tool channel plays and
+    // starts from its beginning. Otherwise the tool channel stops, whatever
+    // it plays (i is ignored).
+    void PlayToolSound(int i, bool isPlay);
+    // Music volume: stored under "Sound" and applied to the music channel.
+    void BGSound(float val);
+    // Effects volume: stored under "Music", applied to effects and tools.
+    void Sound_vol(float val);
+    // The stored music volume when isSound is set, else the effects volume.
+    float SoundCheck(bool isSound) const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    static void reflect(engine::Reflector<SoundManager>& r);
+
+  private:
+    // The clip at `i` of `list`, or null after one designer error.
+    const engine::AudioClip* clipAt(const std::vector<engine::AudioClip>& list, int i,
+                                    const char* listName) const;
+    bool isInstance_ = false;
+};
+
+}  // namespace game

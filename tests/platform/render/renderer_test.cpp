@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/screen_capture.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+#include "render_fixture.h"
+
+using engine::Canvas;
+using engine::Image;
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
+
+namespace {
+
+struct RendererTest : test::RenderFixture {};
+
+TEST_F(RendererTest, ImageIsDrawnExactlyOverItsRectangle) {
+    Image& image = box("Square", {200, 100}, kRed, {150, -300});
+    draw();
+    const GameObject& go = image.gameObject();
+    for (glm::vec2 inside : {glm::vec2(0.5f), glm::vec2(0.05f, 0.1f), glm::vec2(0.95f, 0.9f)})
+        EXPECT_EQ(across(go, inside), rgb(kRed)) << inside.x << "," << inside.y;
+    for (glm::vec2 outside : {glm::vec2(-0.05f, 0.5f), glm::vec2(1.05f, 0.5f), glm::vec2(0.5f, 1.1f),
+                              glm::vec2(0.5f, -0.1f)})
+        EXPECT_EQ(across(go, outside), background()) << outside.x << "," << outside.y;
+    // 200 x 100 canvas pixels are 100 x 50 screen pixels at 540 x 960.
+    int covered = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) covered += picture.at(x, y)[0] == 255;
+    EXPECT_NEAR(covered, 100 * 50, 100 + 50);
+}
+
+struct FillCase {
+    const char* name;
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    std::vector<glm::vec2> filled;  // points across the rectangle that show
+    std::vector<glm::vec2> empty;   // and that do not
+};
+
+class FillTest : public test::RenderFixture, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, FillAmountShowsTheRightPart) {
+    const FillCase& c = GetParam();
+    Image& image = box("Fill", {400, 400}, kRed);
+    image.type = Image::Type::Filled;
+    image.fillMethod = c.method;
+    image.fillOrigin = c.origin;
+    image.fillClockwise = c.clockwise;
+    image.fillAmount = c.amount;
+    draw();
+    for (glm::vec2 p : c.filled) EXPECT_EQ(across(image.gameObject(), p), rgb(kRed)) << p.x << "," << p.y;
+    for (glm::vec2 p : c.empty) EXPECT_EQ(across(image.gameObject(), p), background()) << p.x << "," << p.y;
+}
+
+using FM = Image::FillMethod;
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FillTest,
+    ::testing::Values(
+        FillCase{"HorizontalHalfFromLeft", FM::Horizontal, 0, true, 0.5f, {{0.05f, 0.5f}, {0.45f, 0.9f}},
+                 {{0.55f, 0.5f}, {0.95f, 0.1f}}},
+        FillCase{"HorizontalQuarterFromRight", FM::Horizontal, 1, true, 0.25f, {{0.8f, 0.5f}},
+                 {{0.7f, 0.5f}, {0.2f, 0.5f}}},
+        FillCase{"VerticalHalfFromTop", FM::Vertical, 1, true, 0.5f, {{0.5f, 0.8f}}, {{0.5f, 0.2f}}},
+        FillCase{"Radial360QuarterClockwiseFromTop", FM::Radial360, 2, true, 0.25f, {{0.75f, 0.75f}, {0.55f, 0.95f}},
+                 {{0.25f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}}},
+        FillCase{"Radial360QuarterAnticlockwiseFromBottom", FM::Radial360, 0, false, 0.25f, {{0.75f, 0.25f}},
+                 {{0.25f, 0.25f}, {0.75f, 0.75f}}},
+        FillCase{"Radial360ThreeQuartersClockwiseFromTop", FM::Radial360, 2, true, 0.75f,
+                 {{0.75f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}}, {{0.25f, 0.75f}}},
+        FillCase{"Radial180HalfClockwiseFromBottom", FM::Radial180, 0, true, 0.5f, {{0.25f, 0.3f}},
+                 {{0.75f, 0.3f}}},
+        FillCase{"Radial90HalfClockwiseFromBottomLeft", FM::Radial90, 0, true, 0.5f, {{0.2f, 0.8f}},
+                 {{0.8f, 0.2f}}},
+        FillCase{"Empty", FM::Horizontal, 0, true, 0.0f, {}, {{0.5f, 0.5f}, {0.05f, 0.5f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RendererTest, ChildIsDrawnOverItsParent) {
+    Image& parent = box("Parent", {300, 300}, kRed);
+    box("Child", {100, 100}, kBlue, {}, &parent.gameObject());
+    draw();
+    EXPECT_EQ(across(parent.gameObject(), {0.5f, 0.5f}), rgb(kBlue));
+    EXPECT_EQ(across(parent.gameObject(), {0.1f, 0.1f}), rgb(kRed));
+}
+
+TEST_F(RendererTest, DragLayerIsDrawnOverDefaultWhateverTheHierarchy) {
+    // The dragged copy's canvas comes first in the scene but sorts on top.
+    GameObject& dragRoot = GameObject::create(scene(), "DragCanvas");
+    dragRoot.transform().setSiblingIndex(0);
+    Canvas& drag = dragRoot.addComponent<Canvas>();
+    drag.sortingLayerName = "Drag";
+    box("Dragged", {200, 200}, kBlue, {}, &dragRoot);
+    Image& below = box("Below", {200, 200}, kRed);
+    canvas.sortingOrder = 10;  // orders only count within a layer
+    draw();
+    EXPECT_EQ(across(below.gameObject(), {0.5f, 0.5f}), rgb(kBlue));
+}
+
+TEST_F(RendererTest, OverridingNestedCanvasSortsByItsOwnOrder) {
+    Image& front = box("Front", {200, 200}, kRed);
+    GameObject& nested = rect("Nested", {200, 200});
+    nested.transform().setSiblingIndex(0);
+    Canvas& c = nested.addComponent<Canvas>();
+    c.overrideSorting = true;
+    c.sortingOrder = 5;
+    box("Raised", {200, 200}, kBlue, {}, &nested);
+    draw();
+    EXPECT_EQ(across(front.gameObject(), {0.5f, 0.5f}), rgb(kBlue));
+}
+
+TEST_F(RendererTest, AlphaBlendsOwnAndCanvasGroupAlpha) {
+    box("White", {400, 400}, kWhite);
+    Image& half = box("Half", {100, 100}, {1, 0, 0, 0.5f}, {-100, 0});
+    GameObject& group = rect("Group", {100, 100}, {100, 0});
+    group.addComponent<engine::CanvasGroup>().alpha = 0.5f;
+    Image& grouped = box("Grouped", {100, 100}, {0, 0, 1, 0.5f}, {}, &group);
+    draw();
+    EXPECT_TRUE(near(across(half.gameObject(), {0.5f, 0.5f}), {255, 128, 128}))
+;
+    // 0.5 of its own times 0.5 of the group: a quarter blue over white.
+    EXPECT_TRUE(near(across(grouped.gameObject(), {0.5f, 0.5f}), {191, 191, 255}));
+}
+
+TEST_F(RendererTest, TurningAboutYNarrowsAndEdgeOnDrawsNothing) {
+    Image& card = box("Card", {200, 200}, kRed);
+    card.transform().setLocalEulerAngles({0, 60, 0});
+    draw();
+    // At 60 degrees the card is half as wide: 100 canvas pixels, 50 on screen.
+    const glm::vec2 centre = screenPoint(card.gameObject());
+    EXPECT_EQ(at(centre + glm::vec2(20, 0)), rgb(kRed));
+    EXPECT_EQ(at(centre + glm::vec2(-20, 0)), rgb(kRed));
+    EXPECT_EQ(at(centre + glm::vec2(30, 0)), background());
+    EXPECT_EQ(at(centre + glm::vec2(0, 45)), rgb(kRed));
+
+    card.transform().setLocalEulerAngles({0, 90, 0});
+    draw();
+    for (int dx = -3; dx <= 3; ++dx) EXPECT_EQ(at(centre + glm::vec2(dx, 0)), background());
+}
+
+TEST_F(RendererTest, TurningAboutZTurnsAndScaleAndPivotPlaceTheImage) {
+    Image& bar = box("Bar", {200, 40}, kRed);
+    bar.transform().setLocalEulerAngles({0, 0, 90});
+    draw();
+    const glm::vec2 centre = screenPoint(bar.gameObject());
+    EXPECT_EQ(at(centre + glm::vec2(0, 40)), rgb(kRed));
+    EXPECT_EQ(at(centre + glm::vec2(40, 0)), background());
+
+    // Pivot at the lower left and doubled: the picture grows up and right.
+    bar.transform().setLocalEulerAngles({0, 0, 0});
+    bar.transform().setPivot({0, 0});
+    bar.transform().setAnchoredPosition({0, 0});
+    bar.transform().setLocalScale({2, 2, 1});
+    draw();
+    const glm::vec2 origin = engine::Screen::worldToScreen(bar.transform().position());
+    EXPECT_EQ(at(origin + glm::vec2(190, 30)), rgb(kRed));  // 400 x 80 canvas = 200 x 40 screen
+    EXPECT_EQ(at(origin + glm::vec2(205, 20)), background());
+    EXPECT_EQ(at(origin + glm::vec2(-5, 20)), background());
+}
+
+TEST_F(RendererTest, MissingSpriteDrawsThePlaceholderAndReportsOnce) {
+    Image& image = box("Broken", {200, 200}, kBlue);
+    image.sprite = engine::Assets::instance().sprite("nowhere/not_there.svg");
+    draw();
+    draw();
+    int magenta = 0, white = 0;
+    for (float x = 0.05f; x < 1.0f; x += 0.1f)
+        for (float y = 0.05f; y < 1.0f; y += 0.1f) {
+            const Rgb c = across(image.gameObject(), {x, y});
+            magenta += c == Rgb(255, 0, 255);
+            white += c == Rgb(255, 255, 255);
+        }
+    EXPECT_GT(magenta, 10);
+    EXPECT_GT(white, 10);
+    EXPECT_EQ(magenta + white, 100);
+    int reports = 0;
+    for (const auto& line : engine.log().lines()) reports += line.find("nowhere/not_there.svg") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(RendererTest, BrokenSvgDrawsThePlaceholder) {
+    Image& image = box("Broken", {200, 200}, kBlue);
+    image.sprite = svgSprite("broken.svg", "this is not a picture", {100, 100});
+    draw();
+    const Rgb c = across(image.gameObject(), {0.5f, 0.5f});
+    EXPECT_TRUE(c == Rgb(255, 0, 255) || c == Rgb(255, 255, 255));
+    EXPECT_TRUE(engine.log().contains("broken.svg"));
+}
+
+TEST_F(RendererTest, SvgSpriteIsDrawnWithItsColoursAndTint) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+        R"(<rect x="0" y="0" width="100" height="50" fill="#00ff00"/>)"
+        R"(<rect x="0" y="50" width="100" height="50" fill="#ffffff"/></svg>)";
+    Image& image = box("Art", {300, 300}, kWhite);
+    image.sprite = svgSprite("halves.svg", svg, {100, 100});
+    draw();
+    EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.8f}), {0, 255, 0}));  // top half of the file
+    EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.2f}), {255, 255, 255}));
+    image.color = {1, 0, 0, 1};
+    draw();
+    EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.2f}), {255, 0, 0}));
+    EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.8f}), {0, 0, 0}));
+}
+
+TEST_F(RendererTest, SvgIsRasterisedOncePerSizeStep) {
+    Image& image = box("Art", {300, 300}, kWhite);
+    image.sprite = svgSprite("dot.svg",
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                             R"(<circle cx="5" cy="5" r="5" fill="#ff0000"/></svg>)",
+                             {10, 10});
+    draw();
+    draw();
+    EXPECT_EQ(surface.renderer().spriteTextureCount(), 1u);
+    image.transform().setLocalScale({1.01f, 1.01f, 1});  // same step
+    draw();
+    EXPECT_EQ(surface.renderer().spriteTextureCount(), 1u);
+    image.transform().setLocalScale({3, 3, 1});  // zoomed in: a sharper one
+    draw();
+    EXPECT_EQ(surface.renderer().spriteTextureCount(), 2u);
+}
+
+TEST_F(RendererTest, TextDrawsInsideItsRectangleInItsColour) {
+    GameObject& label = rect("Label", {600, 200});
+    auto& text = label.addComponent<engine::Text>();
+    text.text = "Beauty Atelier";
+    text.fontSize = 60;
+    text.color = kRed;
+    draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = picture.at(x, y);
+            if (p[0] < 150 || p[1] > 60) continue;  // not red-ish
+            const glm::vec2 s{x + 0.5f, picture.height - y - 0.5f};
+            (engine::rectangleContainsScreenPoint(label.transform(), s) ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RendererTest, TextAlignmentPlacesTheLines) {
+    GameObject& label = rect("Label", {800, 400});
+    auto& text = label.addComponent<engine::Text>();
+    text.text = "Hi";
+    text.color = kWhite;
+    text.alignment = engine::Text::Alignment::UpperLeft;
+    draw();
+    auto lit = [&](glm::vec2 lo, glm::vec2 hi) {
+        int n = 0;
+        for (float x = lo.x; x < hi.x; x += 0.02f)
+            for (float y = lo.y; y < hi.y; y += 0.02f) n += across(label, {x, y}) != background();
+        return n;
+    };
+    EXPECT_GT(lit({0, 0.75f}, {0.2f, 1}), 0);
+    EXPECT_EQ(lit({0.5f, 0}, {1, 0.6f}), 0);
+    text.alignment = engine::Text::Alignment::LowerRight;
+    draw();
+    EXPECT_EQ(lit({0, 0.75f}, {0.2f, 1}), 0);
+    EXPECT_GT(lit({0.8f, 0}, {1, 0.25f}), 0);
+}
+
+TEST_F(RendererTest, ScrollPanelClipsItsContent) {
+    GameObject& panel = rect("Panel", {400, 200});
+    auto& scroll = panel.addComponent<engine::ScrollRect>();
+    Image& content = box("Content", {400, 800}, kRed, {}, &panel);
+    scroll.content = &content.gameObject();
+    draw();
+    EXPECT_EQ(across(panel, {0.5f, 0.5f}), rgb(kRed));
+    EXPECT_EQ(across(panel, {0.5f, 1.2f}), background());
+    EXPECT_EQ(across(panel, {0.5f, -0.2f}), background());
+}
+
+TEST_F(RendererTest, ScreenCaptureReadsTheDrawnFrame) {
+    box("Square", {1080, 1920}, kBlue);
+    const engine::RgbImage shot = engine::ScreenCapture::instance().readScreen();
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    EXPECT_EQ(Rgb(shot.at(10, 10)[0], shot.at(10, 10)[1], shot.at(10, 10)[2]), rgb(kBlue));
+
+    int served = 0;
+    engine::ScreenCapture::instance().requestAtEndOfFrame([&](const engine::RgbImage& image) {
+        ++served;
+        EXPECT_EQ(image.width, 540);
+    });
+    frames(2);
+    EXPECT_EQ(served, 1);
+}
+
+}  // namespace
