@@ -130,7 +130,9 @@ double swell(double t, double length, double rise, double fall) {
     return s * s * (3.0 - 2.0 * s);
 }
 
-double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double noteHz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // ---------------------------------------------------------------- voices
 
@@ -205,9 +207,11 @@ void render(Signal& out, const Tone& tone) {
             glide *= glideFall;
         }
         if (tone.vibratoDepth > 0.0)
-            hz *= std::pow(2.0, tone.vibratoDepth / 12.0 * sine(std::fmod(tone.vibratoHz * t, 1.0)));
-        const double rise = tone.held ? swell(t, tone.length, tone.attack, tone.decay)
-                                      : i < attack ? double(i) / attack : 1.0;
+            hz *=
+                std::pow(2.0, tone.vibratoDepth / 12.0 * sine(std::fmod(tone.vibratoHz * t, 1.0)));
+        const double rise = tone.held    ? swell(t, tone.length, tone.attack, tone.decay)
+                            : i < attack ? double(i) / attack
+                                         : 1.0;
         double v = 0.0;
         bool audible = false;
         for (Voice& voice : voices) {
@@ -334,7 +338,9 @@ std::vector<Partial> bell() {
 }
 
 // A small wooden or plastic body: inharmonic modes of a struck bar.
-std::vector<Partial> bar() { return {{1.0, 1.0}, {2.76, 0.5, 2.0}, {5.4, 0.25, 3.5}}; }
+std::vector<Partial> bar() {
+    return {{1.0, 1.0}, {2.76, 0.5, 2.0}, {5.4, 0.25, 3.5}};
+}
 
 // Thin metal: many close, slowly beating modes.
 std::vector<Partial> metal() {
@@ -343,53 +349,100 @@ std::vector<Partial> metal() {
 
 Signal click() {
     Signal s(0.09);
-    render(s, Tone{.hz = 1900, .endHz = 1100, .glide = 0.008, .attack = 0.001, .decay = 0.018,
-                   .length = 0.09, .level = 0.8, .partials = bar()});
-    render(s, Hiss{.length = 0.012, .q = 1.2, .centre = [](double) { return 4200.0; },
+    render(s, Tone{.hz = 1900,
+                   .endHz = 1100,
+                   .glide = 0.008,
+                   .attack = 0.001,
+                   .decay = 0.018,
+                   .length = 0.09,
+                   .level = 0.8,
+                   .partials = bar()});
+    render(s, Hiss{.length = 0.012,
+                   .q = 1.2,
+                   .centre = [](double) { return 4200.0; },
                    .envelope = [](double t) { return strike(t, 0.0005, 0.003); },
-                   .level = 0.9, .seed = 11});
+                   .level = 0.9,
+                   .seed = 11});
     return s;
 }
 
 Signal drop() {
     Signal s(0.32);
     // A droplet's cavity rings with a pitch that rises as it closes.
-    render(s, Tone{.start = 0.01, .hz = 380, .endHz = 1250, .glide = 0.035, .attack = 0.002,
-                   .decay = 0.06, .length = 0.3, .level = 0.9,
+    render(s, Tone{.start = 0.01,
+                   .hz = 380,
+                   .endHz = 1250,
+                   .glide = 0.035,
+                   .attack = 0.002,
+                   .decay = 0.06,
+                   .length = 0.3,
+                   .level = 0.9,
                    .partials = {{1.0, 1.0}, {2.0, 0.15, 2.0}}});
-    render(s, Hiss{.length = 0.04, .q = 0.8, .centre = [](double) { return 5200.0; },
+    render(s, Hiss{.length = 0.04,
+                   .q = 0.8,
+                   .centre = [](double) { return 5200.0; },
                    .envelope = [](double t) { return strike(t, 0.001, 0.008); },
-                   .level = 0.35, .seed = 12});
+                   .level = 0.35,
+                   .seed = 12});
     return s;
 }
 
 Signal ingredientIn() {
     Signal s(0.55);
     // A soft body lands, bounces once and settles against the machine's wall.
-    render(s, Tone{.hz = 210, .endHz = 95, .glide = 0.04, .attack = 0.002, .decay = 0.09,
-                   .length = 0.4, .level = 0.9, .partials = {{1.0, 1.0}, {1.5, 0.3, 1.5}}});
-    render(s, Tone{.start = 0.16, .hz = 170, .endHz = 100, .glide = 0.03, .attack = 0.002,
-                   .decay = 0.05, .length = 0.3, .level = 0.45});
-    render(s, Hiss{.length = 0.5, .kind = Filter::Kind::LowPass, .q = 0.9,
+    render(s, Tone{.hz = 210,
+                   .endHz = 95,
+                   .glide = 0.04,
+                   .attack = 0.002,
+                   .decay = 0.09,
+                   .length = 0.4,
+                   .level = 0.9,
+                   .partials = {{1.0, 1.0}, {1.5, 0.3, 1.5}}});
+    render(s, Tone{.start = 0.16,
+                   .hz = 170,
+                   .endHz = 100,
+                   .glide = 0.03,
+                   .attack = 0.002,
+                   .decay = 0.05,
+                   .length = 0.3,
+                   .level = 0.45});
+    render(s, Hiss{.length = 0.5,
+                   .kind = Filter::Kind::LowPass,
+                   .q = 0.9,
                    .centre = [](double t) { return 2400.0 * std::exp(-t / 0.12) + 300.0; },
-                   .envelope = [](double t) {
-                       return strike(t, 0.002, 0.05) + 0.5 * strike(t - 0.16, 0.002, 0.04);
-                   },
-                   .level = 0.6, .seed = 13});
+                   .envelope =
+                       [](double t) {
+                           return strike(t, 0.002, 0.05) + 0.5 * strike(t - 0.16, 0.002, 0.04);
+                       },
+                   .level = 0.6,
+                   .seed = 13});
     return s;
 }
 
 Signal placing() {
     Signal s(0.3);
-    render(s, Tone{.hz = 620, .attack = 0.001, .decay = 0.045, .length = 0.25, .level = 0.7,
+    render(s, Tone{.hz = 620,
+                   .attack = 0.001,
+                   .decay = 0.045,
+                   .length = 0.25,
+                   .level = 0.7,
                    .partials = bar()});
-    render(s, Tone{.start = 0.07, .hz = 760, .attack = 0.001, .decay = 0.06, .length = 0.22,
-                   .level = 0.55, .partials = bar()});
-    render(s, Hiss{.length = 0.1, .q = 2.0, .centre = [](double) { return 2600.0; },
-                   .envelope = [](double t) {
-                       return strike(t, 0.0005, 0.006) + 0.8 * strike(t - 0.07, 0.0005, 0.006);
-                   },
-                   .level = 0.5, .seed = 14});
+    render(s, Tone{.start = 0.07,
+                   .hz = 760,
+                   .attack = 0.001,
+                   .decay = 0.06,
+                   .length = 0.22,
+                   .level = 0.55,
+                   .partials = bar()});
+    render(s, Hiss{.length = 0.1,
+                   .q = 2.0,
+                   .centre = [](double) { return 2600.0; },
+                   .envelope =
+                       [](double t) {
+                           return strike(t, 0.0005, 0.006) + 0.8 * strike(t - 0.07, 0.0005, 0.006);
+                       },
+                   .level = 0.5,
+                   .seed = 14});
     return s;
 }
 
@@ -398,54 +451,98 @@ Signal success() {
     // A rising major arpeggio of bells with a shimmer over it.
     const int notes[] = {84, 88, 91, 96};
     for (int i = 0; i < 4; ++i)
-        render(s, Tone{.start = 0.07 * i, .hz = noteHz(notes[i]), .attack = 0.002,
-                       .decay = i == 3 ? 0.35 : 0.18, .length = 1.0 - 0.07 * i,
-                       .level = i == 3 ? 0.55 : 0.4, .partials = bell()});
-    render(s, Hiss{.start = 0.15, .length = 0.8, .kind = Filter::Kind::HighPass, .q = 0.7,
+        render(s, Tone{.start = 0.07 * i,
+                       .hz = noteHz(notes[i]),
+                       .attack = 0.002,
+                       .decay = i == 3 ? 0.35 : 0.18,
+                       .length = 1.0 - 0.07 * i,
+                       .level = i == 3 ? 0.55 : 0.4,
+                       .partials = bell()});
+    render(s, Hiss{.start = 0.15,
+                   .length = 0.8,
+                   .kind = Filter::Kind::HighPass,
+                   .q = 0.7,
                    .centre = [](double) { return 7000.0; },
                    .envelope = [](double t) { return swell(t, 0.8, 0.1, 0.6) * 0.5; },
-                   .level = 0.25, .seed = 15});
+                   .level = 0.25,
+                   .seed = 15});
     return s;
 }
 
 Signal lid() {
     Signal s(0.4);
-    render(s, Tone{.hz = 880, .attack = 0.001, .decay = 0.06, .length = 0.4, .level = 0.55,
+    render(s, Tone{.hz = 880,
+                   .attack = 0.001,
+                   .decay = 0.06,
+                   .length = 0.4,
+                   .level = 0.55,
                    .partials = metal()});
-    render(s, Tone{.hz = 140, .endHz = 90, .glide = 0.03, .attack = 0.001, .decay = 0.05,
-                   .length = 0.3, .level = 0.7});
-    render(s, Hiss{.length = 0.03, .q = 1.5, .centre = [](double) { return 3000.0; },
+    render(s, Tone{.hz = 140,
+                   .endHz = 90,
+                   .glide = 0.03,
+                   .attack = 0.001,
+                   .decay = 0.05,
+                   .length = 0.3,
+                   .level = 0.7});
+    render(s, Hiss{.length = 0.03,
+                   .q = 1.5,
+                   .centre = [](double) { return 3000.0; },
                    .envelope = [](double t) { return strike(t, 0.0005, 0.005); },
-                   .level = 0.6, .seed = 16});
+                   .level = 0.6,
+                   .seed = 16});
     return s;
 }
 
 Signal finishClip() {
     Signal s(0.9);
     // A rising sweep of air that ends on a bright chime.
-    render(s, Hiss{.length = 0.5, .q = 3.0,
+    render(s, Hiss{.length = 0.5,
+                   .q = 3.0,
                    .centre = [](double t) { return 500.0 * std::pow(10.0, t / 0.5); },
                    .envelope = [](double t) { return swell(t, 0.5, 0.35, 0.1); },
-                   .level = 0.8, .seed = 17});
-    render(s, Tone{.start = 0.42, .hz = noteHz(88), .attack = 0.002, .decay = 0.3,
-                   .length = 0.48, .level = 0.5, .partials = bell()});
-    render(s, Tone{.start = 0.45, .hz = noteHz(95), .attack = 0.002, .decay = 0.25,
-                   .length = 0.45, .level = 0.35, .partials = bell()});
+                   .level = 0.8,
+                   .seed = 17});
+    render(s, Tone{.start = 0.42,
+                   .hz = noteHz(88),
+                   .attack = 0.002,
+                   .decay = 0.3,
+                   .length = 0.48,
+                   .level = 0.5,
+                   .partials = bell()});
+    render(s, Tone{.start = 0.45,
+                   .hz = noteHz(95),
+                   .attack = 0.002,
+                   .decay = 0.25,
+                   .length = 0.45,
+                   .level = 0.35,
+                   .partials = bell()});
     return s;
 }
 
 Signal reward() {
     Signal s(1.2);
     // The classic two-step coin chime, then a little glitter.
-    render(s, Tone{.hz = noteHz(83), .attack = 0.001, .decay = 0.08, .length = 0.1,
-                   .level = 0.5, .partials = {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.2}}});
-    render(s, Tone{.start = 0.09, .hz = noteHz(88), .attack = 0.001, .decay = 0.4,
-                   .length = 1.1, .level = 0.55, .partials = {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.2}}});
+    render(s, Tone{.hz = noteHz(83),
+                   .attack = 0.001,
+                   .decay = 0.08,
+                   .length = 0.1,
+                   .level = 0.5,
+                   .partials = {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.2}}});
+    render(s, Tone{.start = 0.09,
+                   .hz = noteHz(88),
+                   .attack = 0.001,
+                   .decay = 0.4,
+                   .length = 1.1,
+                   .level = 0.55,
+                   .partials = {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.2}}});
     Noise pick(18);
     for (int i = 0; i < 7; ++i)
         render(s, Tone{.start = 0.2 + 0.09 * i + pick.uniform(0.0, 0.03),
-                       .hz = noteHz(96 + int(pick.uniform(0.0, 8.0))), .attack = 0.001,
-                       .decay = 0.09, .length = 0.3, .level = 0.18 - 0.015 * i,
+                       .hz = noteHz(96 + int(pick.uniform(0.0, 8.0))),
+                       .attack = 0.001,
+                       .decay = 0.09,
+                       .length = 0.3,
+                       .level = 0.18 - 0.015 * i,
                        .partials = bell()});
     return s;
 }
@@ -453,44 +550,73 @@ Signal reward() {
 Signal cream() {
     Signal s(0.5);
     // A soft squelch: low, resonant noise whose filter wobbles open and shut.
-    render(s, Hiss{.length = 0.45, .kind = Filter::Kind::LowPass, .q = 5.0,
-                   .centre = [](double t) {
-                       return 350.0 + 900.0 * std::exp(-t / 0.2) *
-                                          (0.6 + 0.4 * std::sin(kTwoPi * 11.0 * t));
-                   },
+    render(s, Hiss{.length = 0.45,
+                   .kind = Filter::Kind::LowPass,
+                   .q = 5.0,
+                   .centre =
+                       [](double t) {
+                           return 350.0 + 900.0 * std::exp(-t / 0.2) *
+                                              (0.6 + 0.4 * std::sin(kTwoPi * 11.0 * t));
+                       },
                    .envelope = [](double t) { return swell(t, 0.45, 0.04, 0.3); },
-                   .level = 0.9, .seed = 19});
-    render(s, Tone{.hz = 240, .endHz = 420, .glide = 0.12, .attack = 0.02, .decay = 0.12,
-                   .length = 0.4, .level = 0.25});
+                   .level = 0.9,
+                   .seed = 19});
+    render(s, Tone{.hz = 240,
+                   .endHz = 420,
+                   .glide = 0.12,
+                   .attack = 0.02,
+                   .decay = 0.12,
+                   .length = 0.4,
+                   .level = 0.25});
     return s;
 }
 
 Signal breakClip() {
     Signal s(0.6);
-    render(s, Hiss{.length = 0.05, .kind = Filter::Kind::HighPass, .q = 0.7,
+    render(s, Hiss{.length = 0.05,
+                   .kind = Filter::Kind::HighPass,
+                   .q = 0.7,
                    .centre = [](double) { return 1800.0; },
                    .envelope = [](double t) { return strike(t, 0.0003, 0.01); },
-                   .level = 1.0, .seed = 20});
+                   .level = 1.0,
+                   .seed = 20});
     // Crumbs snapping off after the main crack.
     Noise pick(21);
     for (int i = 0; i < 6; ++i) {
         const double at = 0.03 + pick.uniform(0.0, 0.25);
-        render(s, Hiss{.start = at, .length = 0.02, .q = 2.0,
+        render(s, Hiss{.start = at,
+                       .length = 0.02,
+                       .q = 2.0,
                        .centre = [f = pick.uniform(2500.0, 6000.0)](double) { return f; },
                        .envelope = [](double t) { return strike(t, 0.0002, 0.003); },
-                       .level = 0.5, .seed = 30u + uint64_t(i)});
+                       .level = 0.5,
+                       .seed = 30u + uint64_t(i)});
     }
-    render(s, Tone{.hz = 160, .endHz = 70, .glide = 0.05, .attack = 0.001, .decay = 0.08,
-                   .length = 0.4, .level = 0.7});
+    render(s, Tone{.hz = 160,
+                   .endHz = 70,
+                   .glide = 0.05,
+                   .attack = 0.001,
+                   .decay = 0.08,
+                   .length = 0.4,
+                   .level = 0.7});
     return s;
 }
 
 Signal tin() {
     Signal s(0.6);
-    render(s, Tone{.hz = 1760, .attack = 0.001, .decay = 0.16, .length = 0.6, .level = 0.5,
+    render(s, Tone{.hz = 1760,
+                   .attack = 0.001,
+                   .decay = 0.16,
+                   .length = 0.6,
+                   .level = 0.5,
                    .partials = metal()});
-    render(s, Tone{.start = 0.05, .hz = 1760 * 1.004, .attack = 0.001, .decay = 0.1,
-                   .length = 0.5, .level = 0.2, .partials = metal()});
+    render(s, Tone{.start = 0.05,
+                   .hz = 1760 * 1.004,
+                   .attack = 0.001,
+                   .decay = 0.1,
+                   .length = 0.5,
+                   .level = 0.2,
+                   .partials = metal()});
     return s;
 }
 
@@ -498,11 +624,25 @@ Signal failure() {
     Signal s(0.8);
     // Two sagging notes, soft and rounded, so a wrong answer does not sting.
     const std::vector<Partial> soft = {{1.0, 1.0}, {2.0, 0.25}, {3.0, 0.12}};
-    render(s, Tone{.hz = noteHz(64), .endHz = noteHz(63), .glide = 0.2, .attack = 0.02,
-                   .decay = 0.25, .length = 0.3, .level = 0.5, .partials = soft});
-    render(s, Tone{.start = 0.28, .hz = noteHz(60), .endHz = noteHz(58), .glide = 0.4,
-                   .attack = 0.02, .decay = 0.3, .length = 0.52, .level = 0.55,
-                   .vibratoHz = 6.0, .vibratoDepth = 0.25, .partials = soft});
+    render(s, Tone{.hz = noteHz(64),
+                   .endHz = noteHz(63),
+                   .glide = 0.2,
+                   .attack = 0.02,
+                   .decay = 0.25,
+                   .length = 0.3,
+                   .level = 0.5,
+                   .partials = soft});
+    render(s, Tone{.start = 0.28,
+                   .hz = noteHz(60),
+                   .endHz = noteHz(58),
+                   .glide = 0.4,
+                   .attack = 0.02,
+                   .decay = 0.3,
+                   .length = 0.52,
+                   .level = 0.55,
+                   .vibratoHz = 6.0,
+                   .vibratoDepth = 0.25,
+                   .partials = soft});
     return s;
 }
 
@@ -510,8 +650,12 @@ Signal sparkle() {
     Signal s(0.7);
     Noise pick(22);
     for (int i = 0; i < 9; ++i)
-        render(s, Tone{.start = 0.05 * i, .hz = noteHz(91 + int(pick.uniform(0.0, 12.0))),
-                       .attack = 0.001, .decay = 0.08, .length = 0.25, .level = 0.3,
+        render(s, Tone{.start = 0.05 * i,
+                       .hz = noteHz(91 + int(pick.uniform(0.0, 12.0))),
+                       .attack = 0.001,
+                       .decay = 0.08,
+                       .length = 0.25,
+                       .level = 0.3,
                        .partials = bell()});
     return s;
 }
@@ -534,23 +678,33 @@ Signal motor() {
         v *= 0.75 + 0.25 * std::sin(kTwoPi * rattle * t);
         s.samples[i] += static_cast<float>(0.35 * v);
     }
-    render(s, Hiss{.length = 2.0, .q = 0.9, .centre = [](double) { return 1500.0; },
-                   .level = 0.35, .seed = 40});
+    render(s, Hiss{.length = 2.0,
+                   .q = 0.9,
+                   .centre = [](double) { return 1500.0; },
+                   .level = 0.35,
+                   .seed = 40});
     return s;
 }
 
 Signal pouring() {
     Signal s(2.4, true);
-    render(s, Hiss{.length = 2.4, .q = 1.4,
+    render(s, Hiss{.length = 2.4,
+                   .q = 1.4,
                    .centre = [](double t) { return 1300.0 + 400.0 * std::sin(kTwoPi * t / 1.2); },
                    .envelope = [](double t) { return 0.8 + 0.2 * std::sin(kTwoPi * 5.0 * t); },
-                   .level = 0.7, .seed = 41});
+                   .level = 0.7,
+                   .seed = 41});
     // Bubbles: tiny rising chirps scattered through the stream.
     Noise pick(42);
     for (int i = 0; i < 22; ++i) {
         const double hz = pick.uniform(500.0, 1100.0);
-        render(s, Tone{.start = pick.uniform(0.0, 2.4), .hz = hz, .endHz = hz * 1.8,
-                       .glide = 0.02, .attack = 0.002, .decay = 0.025, .length = 0.08,
+        render(s, Tone{.start = pick.uniform(0.0, 2.4),
+                       .hz = hz,
+                       .endHz = hz * 1.8,
+                       .glide = 0.02,
+                       .attack = 0.002,
+                       .decay = 0.025,
+                       .length = 0.08,
                        .level = pick.uniform(0.15, 0.35)});
     }
     return s;
@@ -560,10 +714,14 @@ Signal shaking() {
     Signal s(1.6, true);
     // Eight shakes per loop, alternating strong and light like a wrist.
     for (int i = 0; i < 8; ++i)
-        render(s, Hiss{.start = 0.2 * i, .length = 0.18, .kind = Filter::Kind::HighPass,
-                       .q = 0.8, .centre = [](double) { return 4500.0; },
+        render(s, Hiss{.start = 0.2 * i,
+                       .length = 0.18,
+                       .kind = Filter::Kind::HighPass,
+                       .q = 0.8,
+                       .centre = [](double) { return 4500.0; },
                        .envelope = [](double t) { return swell(t, 0.18, 0.03, 0.14); },
-                       .level = i % 2 ? 0.5 : 0.9, .seed = 50u + uint64_t(i)});
+                       .level = i % 2 ? 0.5 : 0.9,
+                       .seed = 50u + uint64_t(i)});
     return s;
 }
 
@@ -571,13 +729,19 @@ Signal applying() {
     Signal s(2.0, true);
     // Two soft brush strokes, the second a little brighter (the return
     // stroke), over the faint rustle of bristles that never quite stops.
-    render(s, Hiss{.length = 2.0, .q = 1.1, .centre = [](double) { return 3200.0; },
-                   .level = 0.09, .seed = 59});
+    render(s, Hiss{.length = 2.0,
+                   .q = 1.1,
+                   .centre = [](double) { return 3200.0; },
+                   .level = 0.09,
+                   .seed = 59});
     for (int i = 0; i < 2; ++i)
-        render(s, Hiss{.start = 1.0 * i, .length = 1.0, .q = 1.1,
+        render(s, Hiss{.start = 1.0 * i,
+                       .length = 1.0,
+                       .q = 1.1,
                        .centre = [i](double t) { return (i ? 3600.0 : 2900.0) + 800.0 * t; },
                        .envelope = [](double t) { return swell(t, 1.0, 0.3, 0.5); },
-                       .level = 0.5, .seed = 60u + uint64_t(i)});
+                       .level = 0.5,
+                       .seed = 60u + uint64_t(i)});
     return s;
 }
 
@@ -585,10 +749,13 @@ Signal grating() {
     Signal s(1.2, true);
     // Fast rasps of the colour piece over the grater's teeth.
     for (int i = 0; i < 12; ++i)
-        render(s, Hiss{.start = 0.1 * i, .length = 0.09, .q = 4.0,
+        render(s, Hiss{.start = 0.1 * i,
+                       .length = 0.09,
+                       .q = 4.0,
                        .centre = [](double t) { return 2200.0 + 6000.0 * t; },
                        .envelope = [](double t) { return strike(t, 0.004, 0.03); },
-                       .level = 0.9, .seed = 70u + uint64_t(i)});
+                       .level = 0.9,
+                       .seed = 70u + uint64_t(i)});
     return s;
 }
 
@@ -597,12 +764,20 @@ Signal timer() {
     // A kitchen timer: tick, tock, tick, tock.
     for (int i = 0; i < 4; ++i) {
         const double hz = i % 2 ? 1500.0 : 2000.0;
-        render(s, Tone{.start = 0.5 * i, .hz = hz, .attack = 0.0005, .decay = 0.012,
-                       .length = 0.08, .level = 0.7, .partials = bar()});
-        render(s, Hiss{.start = 0.5 * i, .length = 0.01, .q = 2.0,
+        render(s, Tone{.start = 0.5 * i,
+                       .hz = hz,
+                       .attack = 0.0005,
+                       .decay = 0.012,
+                       .length = 0.08,
+                       .level = 0.7,
+                       .partials = bar()});
+        render(s, Hiss{.start = 0.5 * i,
+                       .length = 0.01,
+                       .q = 2.0,
                        .centre = [hz](double) { return hz * 2.0; },
                        .envelope = [](double t) { return strike(t, 0.0003, 0.002); },
-                       .level = 0.5, .seed = 80u + uint64_t(i)});
+                       .level = 0.5,
+                       .seed = 80u + uint64_t(i)});
     }
     return s;
 }
@@ -611,12 +786,22 @@ Signal secondApplicator() {
     Signal s(2.0, true);
     // A sponge dabbing: four soft, damp pats.
     for (int i = 0; i < 4; ++i) {
-        render(s, Hiss{.start = 0.5 * i, .length = 0.3, .kind = Filter::Kind::LowPass, .q = 3.0,
+        render(s, Hiss{.start = 0.5 * i,
+                       .length = 0.3,
+                       .kind = Filter::Kind::LowPass,
+                       .q = 3.0,
                        .centre = [](double t) { return 1800.0 * std::exp(-t / 0.06) + 400.0; },
                        .envelope = [](double t) { return strike(t, 0.008, 0.07); },
-                       .level = 0.9, .seed = 90u + uint64_t(i)});
-        render(s, Tone{.start = 0.5 * i, .hz = 190, .endHz = 150, .glide = 0.05, .attack = 0.006,
-                       .decay = 0.05, .length = 0.2, .level = 0.3});
+                       .level = 0.9,
+                       .seed = 90u + uint64_t(i)});
+        render(s, Tone{.start = 0.5 * i,
+                       .hz = 190,
+                       .endHz = 150,
+                       .glide = 0.05,
+                       .attack = 0.006,
+                       .decay = 0.05,
+                       .length = 0.2,
+                       .level = 0.3});
     }
     return s;
 }
@@ -624,34 +809,52 @@ Signal secondApplicator() {
 Signal hands() {
     Signal s(1.6, true);
     // Palms rubbing back and forth: four strokes of warm, breathy noise.
-    render(s, Hiss{.length = 1.6, .q = 0.9, .centre = [](double) { return 1200.0; },
-                   .level = 0.07, .seed = 99});
+    render(s, Hiss{.length = 1.6,
+                   .q = 0.9,
+                   .centre = [](double) { return 1200.0; },
+                   .level = 0.07,
+                   .seed = 99});
     for (int i = 0; i < 4; ++i)
-        render(s, Hiss{.start = 0.4 * i, .length = 0.4, .q = 0.9,
+        render(s, Hiss{.start = 0.4 * i,
+                       .length = 0.4,
+                       .q = 0.9,
                        .centre = [i](double t) { return (i % 2 ? 1300.0 : 1000.0) + 600.0 * t; },
                        .envelope = [](double t) { return swell(t, 0.4, 0.15, 0.2); },
-                       .level = 0.63, .seed = 100u + uint64_t(i)});
+                       .level = 0.63,
+                       .seed = 100u + uint64_t(i)});
     return s;
 }
 
 Signal melting() {
     Signal s(3.0, true);
     // A low simmer with slow, heavy bubbles rising through melted wax.
-    render(s, Hiss{.length = 3.0, .kind = Filter::Kind::LowPass, .q = 0.7,
-                   .centre = [](double) { return 700.0; }, .level = 0.5, .seed = 110});
+    render(s, Hiss{.length = 3.0,
+                   .kind = Filter::Kind::LowPass,
+                   .q = 0.7,
+                   .centre = [](double) { return 700.0; },
+                   .level = 0.5,
+                   .seed = 110});
     Noise pick(111);
     for (int i = 0; i < 14; ++i) {
         const double hz = pick.uniform(180.0, 380.0);
-        render(s, Tone{.start = pick.uniform(0.0, 3.0), .hz = hz, .endHz = hz * 1.6,
-                       .glide = 0.05, .attack = 0.004, .decay = 0.05, .length = 0.2,
+        render(s, Tone{.start = pick.uniform(0.0, 3.0),
+                       .hz = hz,
+                       .endHz = hz * 1.6,
+                       .glide = 0.05,
+                       .attack = 0.004,
+                       .decay = 0.05,
+                       .length = 0.2,
                        .level = pick.uniform(0.2, 0.45)});
     }
     // Now and then a tiny crackle.
     for (int i = 0; i < 10; ++i)
-        render(s, Hiss{.start = pick.uniform(0.0, 3.0), .length = 0.01, .q = 2.0,
+        render(s, Hiss{.start = pick.uniform(0.0, 3.0),
+                       .length = 0.01,
+                       .q = 2.0,
                        .centre = [](double) { return 5000.0; },
                        .envelope = [](double t) { return strike(t, 0.0002, 0.002); },
-                       .level = 0.3, .seed = 120u + uint64_t(i)});
+                       .level = 0.3,
+                       .seed = 120u + uint64_t(i)});
     return s;
 }
 
@@ -660,8 +863,13 @@ Signal bubbling() {
     Noise pick(130);
     for (int i = 0; i < 26; ++i) {
         const double hz = pick.uniform(400.0, 900.0);
-        render(s, Tone{.start = pick.uniform(0.0, 2.0), .hz = hz, .endHz = hz * 2.0,
-                       .glide = 0.015, .attack = 0.002, .decay = 0.02, .length = 0.07,
+        render(s, Tone{.start = pick.uniform(0.0, 2.0),
+                       .hz = hz,
+                       .endHz = hz * 2.0,
+                       .glide = 0.015,
+                       .attack = 0.002,
+                       .decay = 0.02,
+                       .length = 0.07,
                        .level = pick.uniform(0.3, 0.6)});
     }
     return s;
@@ -671,10 +879,14 @@ Signal spraying() {
     Signal s(1.5, true);
     // Three puffs of a fine mist spray.
     for (int i = 0; i < 3; ++i)
-        render(s, Hiss{.start = 0.5 * i, .length = 0.35, .kind = Filter::Kind::HighPass,
-                       .q = 0.7, .centre = [](double) { return 6000.0; },
+        render(s, Hiss{.start = 0.5 * i,
+                       .length = 0.35,
+                       .kind = Filter::Kind::HighPass,
+                       .q = 0.7,
+                       .centre = [](double) { return 6000.0; },
                        .envelope = [](double t) { return swell(t, 0.35, 0.01, 0.2); },
-                       .level = 0.8, .seed = 140u + uint64_t(i)});
+                       .level = 0.8,
+                       .seed = 140u + uint64_t(i)});
     return s;
 }
 
@@ -684,22 +896,31 @@ Signal spraying() {
 // rendered into one wrapping loop.
 struct Tune {
     double bpm;
-    std::vector<std::vector<int>> chords;  // one chord (MIDI notes) per bar
+    std::vector<std::vector<int>> chords;        // one chord (MIDI notes) per bar
     std::vector<std::pair<double, int>> melody;  // (beat, MIDI note); 0 note = rest
     int bars;
 };
 
 // A warm pad: soft, slightly detuned sine partials, swelling in and out.
 void pad(Signal& s, double start, double length, int midi, double level) {
-    render(s, Tone{.start = start, .hz = noteHz(midi), .attack = 0.35, .decay = 0.6,
-                   .length = length + 0.5, .level = level,
-                   .partials = {{1.0, 1.0}, {2.0, 0.25}, {1.003, 0.6}}, .held = true});
+    render(s, Tone{.start = start,
+                   .hz = noteHz(midi),
+                   .attack = 0.35,
+                   .decay = 0.6,
+                   .length = length + 0.5,
+                   .level = level,
+                   .partials = {{1.0, 1.0}, {2.0, 0.25}, {1.003, 0.6}},
+                   .held = true});
 }
 
 // An electric-piano-like pluck for melodies and arpeggios.
 void pluck(Signal& s, double start, int midi, double level, double decay) {
-    render(s, Tone{.start = start, .hz = noteHz(midi), .attack = 0.004, .decay = decay,
-                   .length = decay * 4.0, .level = level,
+    render(s, Tone{.start = start,
+                   .hz = noteHz(midi),
+                   .attack = 0.004,
+                   .decay = decay,
+                   .length = decay * 4.0,
+                   .level = level,
                    .partials = {{1.0, 1.0}, {2.0, 0.35, 1.8}, {3.0, 0.12, 2.6}}});
 }
 
@@ -721,11 +942,14 @@ Signal accompaniment(const Tune& tune, uint64_t seed, bool arpeggios) {
             for (int k = 0; k < 8; ++k)
                 pluck(s, at + k * beat / 2, chord[size_t(k) % chord.size()] + 12, 0.08, 0.12);
         for (int k = 0; k < 4; ++k)
-            render(s, Hiss{.start = at + (k + 0.5) * beat, .length = 0.08,
-                           .kind = Filter::Kind::HighPass, .q = 0.7,
+            render(s, Hiss{.start = at + (k + 0.5) * beat,
+                           .length = 0.08,
+                           .kind = Filter::Kind::HighPass,
+                           .q = 0.7,
                            .centre = [](double) { return 7000.0; },
                            .envelope = [](double t) { return strike(t, 0.005, 0.02); },
-                           .level = k % 2 ? 0.06 : 0.1, .seed = seed + b * 4 + uint64_t(k)});
+                           .level = k % 2 ? 0.06 : 0.1,
+                           .seed = seed + b * 4 + uint64_t(k)});
     }
     return s;
 }
@@ -744,14 +968,15 @@ Signal music(const Tune& tune, uint64_t seed, bool arpeggios) {
 Signal musicMenu() {
     // C - Am - F - G, twice; a lilting melody over it.
     const int C = 60, A = 57, F = 53, G = 55;
-    Tune tune{.bpm = 92,
-              .chords = {{C, C + 4, C + 7}, {A, A + 3, A + 7}, {F, F + 4, F + 7}, {G, G + 4, G + 7}},
-              .melody = {},
-              .bars = 8};
-    const int line[] = {76, 79, 77, 76, 74, 72, 0, 74, 76, 72, 69, 0, 72, 74, 76, 74,
-                        77, 76, 74, 72, 69, 72, 0, 71, 74, 71, 67, 0, 71, 72, 74, 0,
+    Tune tune{
+        .bpm = 92,
+        .chords = {{C, C + 4, C + 7}, {A, A + 3, A + 7}, {F, F + 4, F + 7}, {G, G + 4, G + 7}},
+        .melody = {},
+        .bars = 8};
+    const int line[] = {76, 79, 77, 76, 74, 72, 0, 74, 76, 72, 69, 0,  72, 74, 76, 74,
+                        77, 76, 74, 72, 69, 72, 0, 71, 74, 71, 67, 0,  71, 72, 74, 0,
                         76, 79, 81, 79, 77, 76, 0, 74, 76, 72, 69, 72, 74, 72, 69, 0,
-                        69, 72, 77, 76, 74, 72, 0, 71, 74, 72, 71, 67, 72, 0, 0, 0};
+                        69, 72, 77, 76, 74, 72, 0, 71, 74, 72, 71, 67, 72, 0,  0,  0};
     for (int i = 0; i < 64; ++i) tune.melody.push_back({i * 0.5, line[i]});
     return music(tune, 200, false);
 }
@@ -760,14 +985,16 @@ Signal musicLevel() {
     // F - Dm - Bb - C with arpeggios: busy hands, light heart.
     const int F = 53, D = 50, Bb = 58, C = 60;
     Tune tune{.bpm = 104,
-              .chords = {{F, F + 4, F + 7}, {D, D + 3, D + 7}, {Bb - 12, Bb - 8, Bb - 5},
+              .chords = {{F, F + 4, F + 7},
+                         {D, D + 3, D + 7},
+                         {Bb - 12, Bb - 8, Bb - 5},
                          {C - 12, C - 8, C - 5}},
               .melody = {},
               .bars = 8};
-    const int line[] = {0, 77, 0, 81, 79, 77, 0, 0, 0, 74, 0, 77, 76, 74, 0, 0,
-                        0, 74, 0, 77, 79, 81, 82, 0, 81, 79, 0, 76, 0, 0, 0, 0,
-                        0, 77, 0, 81, 84, 81, 0, 79, 0, 77, 0, 74, 77, 0, 0, 0,
-                        0, 74, 77, 79, 81, 0, 79, 77, 76, 0, 79, 0, 77, 0, 0, 0};
+    const int line[] = {0, 77, 0,  81, 79, 77, 0,  0,  0,  74, 0,  77, 76, 74, 0, 0,
+                        0, 74, 0,  77, 79, 81, 82, 0,  81, 79, 0,  76, 0,  0,  0, 0,
+                        0, 77, 0,  81, 84, 81, 0,  79, 0,  77, 0,  74, 77, 0,  0, 0,
+                        0, 74, 77, 79, 81, 0,  79, 77, 76, 0,  79, 0,  77, 0,  0, 0};
     for (int i = 0; i < 64; ++i) tune.melody.push_back({i * 0.5, line[i]});
     return music(tune, 300, true);
 }

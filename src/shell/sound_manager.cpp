@@ -26,11 +26,17 @@ std::string volumeText(float val) {
 
 }  // namespace
 
-SoundManager* SoundManager::Instance() { return slot().get(); }
+SoundManager* SoundManager::Instance() {
+    return slot().get();
+}
 
-void SoundManager::Awake() { isInstance_ = slot().claim(*this); }
+void SoundManager::Awake() {
+    isInstance_ = slot().claim(*this);
+}
 
-void SoundManager::OnDestroy() { slot().release(*this); }
+void SoundManager::OnDestroy() {
+    slot().release(*this);
+}
 
 void SoundManager::OnEnable() {
     // A later copy is on its way out; the first manager's settings stand.

@@ -8,7 +8,9 @@
 namespace game {
 
 namespace {
-engine::Store& store() { return engine::Engine::current().store(); }
+engine::Store& store() {
+    return engine::Engine::current().store();
+}
 }  // namespace
 
 template <class T>

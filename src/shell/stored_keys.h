@@ -47,7 +47,9 @@ inline const FloatKey Sound{"Sound"};  // the background-music volume
 inline const FloatKey Music{"Music"};  // the effects and tool volume
 
 // "Unlock_Item" directly followed by the item id in decimal: 1 when unlocked.
-inline IntKey UnlockItem(int id) { return IntKey{"Unlock_Item" + std::to_string(id)}; }
+inline IntKey UnlockItem(int id) {
+    return IntKey{"Unlock_Item" + std::to_string(id)};
+}
 
 }  // namespace keys
 }  // namespace game

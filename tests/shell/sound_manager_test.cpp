@@ -24,8 +24,13 @@ namespace keys = game::keys;
 
 // The sound manager exactly as the first scene carries it.
 nlohmann::json managerObject() {
-    std::ifstream in(std::filesystem::path(ATELIER_TEST_DIR) / "shell/sound_manager_object.json");
-    return nlohmann::json::parse(in);
+    std::ifstream in(std::filesystem::path(ATELIER_ASSET_DIR) / "scenes/consent.json");
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    if (scene.is_object() && scene.contains("objects"))
+        for (const auto& object : scene["objects"])
+            if (object.value("name", "") == "SoundManager") return object;
+    ADD_FAILURE() << "the consent scene has no SoundManager object";
+    return {{"name", "SoundManager"}};
 }
 
 // Opens a scene holding `object` (the manager unless told otherwise) and
@@ -77,10 +82,9 @@ TEST_F(SoundManagerTest, BindsFromSceneDataWithBothListsFull) {
 
 // Each index plays the sound its callers mean by it.
 TEST_F(SoundManagerTest, EachEffectIndexPlaysItsSoundOnTheEffectsChannel) {
-    const std::vector<std::string> uses = {"click",  "drop",   "ingredient_in", "placing",
-                                           "success", "lid",   "finish",        "reward",
-                                           "sparkle", "cream", "break",         "tin",
-                                           "failure"};
+    const std::vector<std::string> uses = {"click", "drop",   "ingredient_in", "placing", "success",
+                                           "lid",   "finish", "reward",        "sparkle", "cream",
+                                           "break", "tin",    "failure"};
     SoundManager& sounds = manager();
     for (int i = 0; i < int(uses.size()); ++i) {
         sounds.PlaySingleSound(i, false);
@@ -93,10 +97,9 @@ TEST_F(SoundManagerTest, EachEffectIndexPlaysItsSoundOnTheEffectsChannel) {
 }
 
 TEST_F(SoundManagerTest, EachToolIndexPlaysItsSoundAloneOnTheToolChannel) {
-    const std::vector<std::string> uses = {"motor",   "pouring", "shaking",
-                                           "bubbling", "applying", "spraying",
-                                           "grating", "timer",   "second_applicator",
-                                           "hands",   "melting"};
+    const std::vector<std::string> uses = {
+        "motor",   "pouring", "shaking",           "bubbling", "applying", "spraying",
+        "grating", "timer",   "second_applicator", "hands",    "melting"};
     SoundManager& sounds = manager();
     for (int i = 0; i < int(uses.size()); ++i) {
         sounds.PlayToolSound(i, true);

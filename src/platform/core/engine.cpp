@@ -122,6 +122,8 @@ void Engine::runStarts() {
         if (!b) continue;
         b->startQueued_ = false;
         if (b->started_ || b->destroyed_ || !b->isActiveAndEnabled()) continue;
+        // A later copy of a singleton destroys itself in Awake: it never starts.
+        if (b->gameObject().destroyPending()) continue;
         b->started_ = true;
         b->Start();
     }

@@ -32,6 +32,12 @@ std::string GameObject::path() const {
     return p;
 }
 
+bool GameObject::destroyPending() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (t->gameObject().destroyPending_) return true;
+    return false;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
         if (!t->gameObject().activeSelf_) return false;

@@ -50,7 +50,8 @@ public:
 
     // Keeps this root object alive across scene changes.
     void dontDestroyOnLoad();
-    bool destroyPending() const { return destroyPending_; }
+    // Destroy was asked for this object or one above it; it goes at the end of the frame.
+    bool destroyPending() const;
 
     // Components.
     template <class T, class... Args>

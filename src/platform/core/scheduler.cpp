@@ -19,7 +19,10 @@ void Scheduler::invoke(Behaviour& owner, std::function<void()> fn, double delay)
 
 void Scheduler::stopAll(const Behaviour& owner) {
     for (auto& s : sequences_)
-        if (s.owner.get() == &owner) s.task.reset();
+        if (s.owner.get() == &owner) {
+            s.task.reset();
+            s.stopped = true;
+        }
 }
 
 void Scheduler::cancelInvokes(const Behaviour& owner) {
@@ -53,12 +56,7 @@ void Scheduler::update(long frame, double gameDelta, double realDelta) {
             case WaitState::Kind::EndOfFrame:
                 break;
         }
-        if (due) {
-            Task task = std::move(s->task);  // the vector may grow while it runs
-            task.resume();
-            sequences_[i].task = std::move(task);
-            sequences_[i].suspendedFrame = frame;
-        }
+        if (due) resume(i);
     }
     const size_t callCount = calls_.size();
     for (size_t i = 0; i < callCount; ++i) {
@@ -77,16 +75,22 @@ void Scheduler::endOfFrame() {
     for (size_t i = 0; i < count; ++i) {
         if (sequences_[i].task.done() || !sequences_[i].owner) continue;
         if (sequences_[i].task.wait().kind != WaitState::Kind::EndOfFrame) continue;
-        Task task = std::move(sequences_[i].task);
-        task.resume();
-        sequences_[i].task = std::move(task);
-        sequences_[i].suspendedFrame = frame_;
+        resume(i);
     }
     sweep();
 }
 
+void Scheduler::resume(size_t i) {
+    Task task = std::move(sequences_[i].task);  // the vector may grow while it runs
+    task.resume();
+    Sequence& s = sequences_[i];
+    if (s.stopped || !s.owner) return;  // `task` ends here, at the wait it reached
+    s.task = std::move(task);
+    s.suspendedFrame = frame_;
+}
+
 void Scheduler::sweep() {
-    std::erase_if(sequences_, [](Sequence& s) { return s.task.done() || !s.owner; });
+    std::erase_if(sequences_, [](Sequence& s) { return s.stopped || s.task.done() || !s.owner; });
     std::erase_if(calls_, [](DelayedCall& c) { return c.cancelled || !c.owner; });
 }
 

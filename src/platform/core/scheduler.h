@@ -31,6 +31,9 @@ private:
         Ref<Behaviour> owner;
         Task task;
         long suspendedFrame;
+        // Set by a stop that came while the sequence itself was running (it
+        // deactivated its own object, say): it ends at its next wait.
+        bool stopped = false;
     };
     struct DelayedCall {
         Ref<Behaviour> owner;
@@ -39,6 +42,7 @@ private:
         long createdFrame;
         bool cancelled = false;
     };
+    void resume(size_t i);
     void sweep();
 
     long frame_ = 0;

@@ -9,6 +9,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/render/painter.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/draw_order.h"
 
 namespace engine {
 
@@ -165,6 +168,26 @@ glm::vec2 ParticleSystem::localDown() const {
 
 float ParticleSystem::cycleLength() const {
     return std::max(duration, kShortestCycle);
+}
+
+void ParticleSystem::draw(Painter& painter, const DrawEntry& entry) const {
+    if (particles_.empty()) return;
+    // Particles live in the effect's local space: take each square's corners
+    // through the object's pose, so a scaled or turned effect draws as it moves.
+    const glm::mat4 toWorld = transform().localToWorld();
+    for (const Particle& p : particles_) {
+        const float r = glm::radians(p.rotation);
+        const glm::vec2 ax = glm::vec2(std::cos(r), std::sin(r)) * (p.size * 0.5f);
+        const glm::vec2 ay(-ax.y, ax.x);
+        ScreenQuad quad;
+        const glm::vec2 local[4] = {p.position - ax - ay, p.position + ax - ay, p.position + ax + ay,
+                                    p.position - ax + ay};
+        for (int i = 0; i < 4; ++i)
+            quad.corners[i] = Screen::worldToScreen(glm::vec3(toWorld * glm::vec4(local[i], 0.0f, 1.0f)));
+        glm::vec4 colour = p.color * entry.tint;
+        colour.a *= entry.alpha;
+        painter.drawSprite(sprite, quad, colour);
+    }
 }
 
 }  // namespace engine

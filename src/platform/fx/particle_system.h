@@ -90,6 +90,8 @@ class ParticleSystem : public Behaviour, public IDrawable {
 
     // What the renderer draws.
     const std::vector<Particle>& particles() const { return particles_; }
+    // Draws every live particle as its sprite, turned and faded.
+    void draw(Painter& painter, const DrawEntry& entry) const override;
 
     // Advances the simulation by `dt` game seconds (Update does this each frame).
     void simulate(float dt);

@@ -166,4 +166,79 @@ TEST_F(LifeCycleTest, FirstSingletonWinsAndSurvivesSceneChanges) {
     EXPECT_NE(engine.scenes().persistentScene().find("First"), nullptr);
 }
 
+// A survivor singleton as the game's managers are: claims the slot in Awake
+// and does its one-time set-up in Start.
+struct Manager : engine::Behaviour {
+    static engine::SingletonSlot<Manager>& slot() {
+        static engine::SingletonSlot<Manager> s;
+        return s;
+    }
+    static int& starts() {
+        static int n = 0;
+        return n;
+    }
+    void Awake() override { slot().claim(*this); }
+    void Start() override { ++starts(); }
+    void OnDestroy() override { slot().release(*this); }
+};
+
+TEST_F(LifeCycleTest, LaterSingletonCopiesDestroyThemselvesWithoutStarting) {
+    Manager::starts() = 0;
+    auto withManager = [](engine::Scene& s) {
+        GameObject::create(s, "Managers").addComponent<Manager>();
+    };
+    engine.scenes().openBuilt("First", withManager);
+    Manager* first = Manager::slot().get();
+    ASSERT_NE(first, nullptr);
+    frames(1);
+    engine.scenes().openBuilt("Second", withManager);  // holds a copy of its own
+    frames(2);
+    EXPECT_EQ(Manager::slot().get(), first);
+    EXPECT_EQ(Manager::starts(), 1);
+    EXPECT_EQ(scene().find("Managers"), nullptr);
+    EXPECT_NE(engine.scenes().persistentScene().find("Managers"), nullptr);
+}
+
+// Runs its action in its first Update only.
+struct OneShot : engine::Behaviour {
+    std::function<void()> action;
+    void Update() override {
+        if (auto fn = std::exchange(action, nullptr)) fn();
+    }
+};
+
+struct UpdateCounter : engine::Behaviour {
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+};
+
+TEST_F(LifeCycleTest, ChangesMadeDuringUpdateAreSafeForTheRestOfTheFrame) {
+    GameObject& first = GameObject::create(scene(), "First");
+    GameObject& doomed = GameObject::create(scene(), "Doomed");
+    GameObject& removed = GameObject::create(scene(), "Removed");
+    Probe& doomedProbe = probe(doomed, "doomed");
+    probe(removed, "removed");
+    frames(1);
+    engine::Ref<Probe> doomedRef(&doomedProbe);
+    int doomedUpdates = 0;
+    doomed.addComponent<UpdateCounter>().updates = &doomedUpdates;
+    engine.frame(1.0 / 60);
+    doomedUpdates = 0;
+    Probe::journal().clear();
+    // The first object's behaviour updates first, so everything it touches
+    // is still to come in this frame's pass.
+    first.addComponent<OneShot>().action = [&] {
+        GameObject::destroy(&doomed);                               // at the end of the frame
+        removed.removeComponent(*removed.getComponent<Probe>());  // at once
+        GameObject::create(scene(), "Spawned");
+    };
+    engine.frame(1.0 / 60);
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(doomedUpdates, 1);  // a destroyed object still finishes its frame
+    EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"removed:OnDisable", "removed:OnDestroy",
+                                                          "doomed:OnDisable", "doomed:OnDestroy"}));
+    EXPECT_EQ(removed.getComponent<Probe>(), nullptr);
+    EXPECT_NE(scene().find("Spawned"), nullptr);
+}
+
 }  // namespace

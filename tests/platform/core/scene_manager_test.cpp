@@ -76,4 +76,44 @@ TEST_F(SceneManagerTest, AnUnreadableSceneOpensEmptyWithOneDesignerError) {
     EXPECT_TRUE(engine.log().contains("broken.json: malformed JSON"));
 }
 
+// Survives scene changes and keeps counting on a sequence of its own.
+struct Ticker : engine::Behaviour {
+    int ticks = 0;
+    engine::Ref<GameObject> watched;
+    engine::Task tick() {
+        for (;;) {
+            co_await engine::WaitForSeconds(0.1);
+            ++ticks;
+        }
+    }
+    void Start() override { StartCoroutine(tick()); }
+};
+
+struct SurvivorTest : ::testing::Test, test::EngineFixture {};
+
+TEST_F(SurvivorTest, SurvivorsKeepTheirSequencesWhileTheOldSceneGoesWithItsOwn) {
+    Ticker* survivor = nullptr;
+    Ticker* local = nullptr;
+    engine.scenes().openBuilt("Menu", [&](engine::Scene& s) {
+        GameObject& keeper = GameObject::create(s, "Keeper");
+        survivor = &keeper.addComponent<Ticker>();
+        local = &GameObject::create(s, "Panel").addComponent<Ticker>();
+        survivor->watched = &local->gameObject();
+    });
+    survivor->gameObject().dontDestroyOnLoad();
+    for (int i = 0; i < 4; ++i) engine.frame(0.1);
+    ASSERT_EQ(survivor->ticks, 3);
+    engine::Ref<Ticker> localRef(local);
+
+    engine.scenes().loadScene(0);  // not in the (empty) build list: nothing happens
+    engine.scenes().openBuilt("Level", [](engine::Scene& s) { GameObject::create(s, "Board"); });
+    EXPECT_FALSE(localRef);
+    EXPECT_FALSE(survivor->watched);  // a reference into the old scene reads empty
+    EXPECT_EQ(engine.scheduler().sequenceCount(), 1u);
+    for (int i = 0; i < 3; ++i) engine.frame(0.1);
+    EXPECT_EQ(survivor->ticks, 6);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Level");
+    EXPECT_EQ(&survivor->gameObject().scene(), &engine.scenes().persistentScene());
+}
+
 }  // namespace

@@ -25,6 +25,25 @@ struct Sequencer : engine::Behaviour {
     }
 };
 
+// Stops itself from inside its own sequence, between two marks.
+struct SelfStopper : engine::Behaviour {
+    enum class How { DeactivateObject, StopAllCoroutines, DestroyObject };
+    How how = How::DeactivateObject;
+    std::vector<std::string> marks;
+    Task run() {
+        co_await engine::WaitForSeconds(0.1);
+        marks.push_back("before");
+        switch (how) {
+            case How::DeactivateObject: gameObject().setActive(false); break;
+            case How::StopAllCoroutines: StopAllCoroutines(); break;
+            case How::DestroyObject: GameObject::destroy(&gameObject()); break;
+        }
+        marks.push_back("after");  // the step under way still finishes
+        co_await engine::WaitForSeconds(0.1);
+        marks.push_back("resumed");
+    }
+};
+
 struct SchedulerTest : ::testing::Test, test::EngineFixture {
     Sequencer& seq = GameObject::create(scene(), "S").addComponent<Sequencer>();
     // Runs frames of 0.1 s until `seconds` of real time passed.
@@ -91,6 +110,31 @@ TEST_F(SchedulerTest, DestroyingTheOwnerEndsEverything) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(engine.scheduler().sequenceCount(), 0u);
     EXPECT_EQ(engine.scheduler().delayedCallCount(), 0u);
+}
+
+TEST_F(SchedulerTest, ASequenceThatStopsItsOwnerEndsAtItsNextWait) {
+    const struct {
+        const char* name;
+        SelfStopper::How how;
+    } cases[] = {{"deactivates its object", SelfStopper::How::DeactivateObject},
+                 {"stops all sequences", SelfStopper::How::StopAllCoroutines},
+                 {"destroys its object", SelfStopper::How::DestroyObject}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::EngineFixture f;
+        auto& stopper = GameObject::create(f.scene(), "Stopper").addComponent<SelfStopper>();
+        engine::Ref<SelfStopper> ref(&stopper);
+        stopper.how = c.how;
+        stopper.StartCoroutine(stopper.run());
+        for (int i = 0; i < 10; ++i) f.engine.frame(0.1);
+        if (ref) {
+            EXPECT_EQ(ref->marks, (std::vector<std::string>{"before", "after"}));
+            if (c.how == SelfStopper::How::DeactivateObject) ref->gameObject().setActive(true);
+            for (int i = 0; i < 3; ++i) f.engine.frame(0.1);
+            EXPECT_EQ(ref->marks.size(), 2u) << "reactivating does not bring it back";
+        }
+        EXPECT_EQ(f.engine.scheduler().sequenceCount(), 0u);
+    }
 }
 
 TEST_F(SchedulerTest, PostedWorkRunsOnTheMainThreadNextFrame) {

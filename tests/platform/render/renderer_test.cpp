@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/fx/particle_system.h"
 #include "platform/render/screen_capture.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/scroll_rect.h"
@@ -272,6 +273,25 @@ TEST_F(RendererTest, ScrollPanelClipsItsContent) {
     EXPECT_EQ(across(panel, {0.5f, 0.5f}), rgb(kRed));
     EXPECT_EQ(across(panel, {0.5f, 1.2f}), background());
     EXPECT_EQ(across(panel, {0.5f, -0.2f}), background());
+}
+
+TEST_F(RendererTest, ParticlesAreDrawnAsSquaresOfTheirColour) {
+    GameObject& fx = rect("Sparkles", {10, 10});
+    auto& ps = fx.addComponent<engine::ParticleSystem>();
+    ps.startColor = kRed;
+    ps.startSpeed = {0, 0};
+    ps.startSize = {100, 100};
+    ps.startLifetime = {5, 5};
+    ps.fadeOut = false;
+    ps.rateOverTime = 0;
+    ps.bursts = {engine::ParticleBurst{0.0f, 3}};
+    ps.simulate(0.05f);
+    ASSERT_FALSE(ps.particles().empty());
+    draw();
+    // 100 canvas pixels are 50 on screen, centred on the effect.
+    const glm::vec2 centre = screenPoint(fx);
+    EXPECT_EQ(at(centre + glm::vec2(20, 20)), rgb(kRed));
+    EXPECT_EQ(at(centre + glm::vec2(30, 0)), background());
 }
 
 TEST_F(RendererTest, ScreenCaptureReadsTheDrawnFrame) {

@@ -1,0 +1,80 @@
+#include "app_process.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace apptest {
+
+namespace {
+
+// Single quotes keep every character as it is for the shell.
+std::string shellQuoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+std::filesystem::path assetDir() { return ATELIER_ASSET_DIR; }
+
+RunResult runGame(const std::vector<std::string>& args) {
+    static int serial = 0;
+    const auto base = std::filesystem::temp_directory_path() /
+                      ("atelier-run-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + shellQuoted(ATELIER_BINARY);
+    for (auto& a : args) command += " " + shellQuoted(a);
+    command += " >" + shellQuoted(base.string() + ".out") + " 2>" + shellQuoted(base.string() + ".err");
+    const int raw = std::system(command.c_str());
+    RunResult r;
+    r.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(base.string() + ".out");
+    r.err = slurp(base.string() + ".err");
+    std::filesystem::remove(base.string() + ".out");
+    std::filesystem::remove(base.string() + ".err");
+    return r;
+}
+
+AppTest::AppTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name)
+        if (c == '/') c = '-';
+    dir = std::filesystem::temp_directory_path() /
+          ("atelier-" + name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+}
+
+AppTest::~AppTest() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+std::filesystem::path AppTest::write(const std::string& name, const std::string& text) const {
+    const auto file = dir / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+    return file;
+}
+
+std::string AppTest::read(const std::filesystem::path& file) const { return slurp(file); }
+
+RunResult AppTest::demo(std::vector<std::string> extra) const {
+    std::vector<std::string> args = {"--headless", "--scene", "Demo", "--data-dir", data().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runGame(args);
+}
+
+}  // namespace apptest

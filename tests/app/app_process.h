@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+// What a run of the built game printed and how it ended.
+struct RunResult {
+    int status = -1;  // exit status; -1 when it did not exit normally (a crash)
+    std::string out;
+    std::string err;
+};
+
+// Runs the game binary with `args` (no shell involved in the arguments'
+// meaning: each is quoted), headless drivers set.
+RunResult runGame(const std::vector<std::string>& args);
+
+// A fresh scratch folder per test, removed afterwards.
+struct AppTest : ::testing::Test {
+    AppTest();
+    ~AppTest() override;
+
+    std::filesystem::path dir;
+    std::filesystem::path data() const { return dir / "data"; }
+    // Writes `text` into dir/name and returns its path.
+    std::filesystem::path write(const std::string& name, const std::string& text) const;
+    std::string read(const std::filesystem::path& file) const;
+    // A headless run of the demo with the given extra arguments.
+    RunResult demo(std::vector<std::string> extra) const;
+};
+
+// The demo's folder of art and scenes, shipped with the game.
+std::filesystem::path assetDir();
+
+}  // namespace apptest

@@ -1,0 +1,144 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <fstream>
+
+#include "photo_fixture.h"
+#include "platform/render/screen_capture.h"
+#include "platform/ui/image.h"
+#include "scenes/take_screenshot.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GalleryTest : test::PhotoFixture {
+    GalleryTest() {
+        fs::create_directories(root / "in");
+        screen = &rect("Shown", {200, 200});
+        screenImage = &screen->addComponent<engine::Image>();
+        screen->setActive(false);
+        shot = &GameObject::create(scene(), "Photo").addComponent<game::TakeScreenshot>();
+        shot->ScreenImg = screenImage;
+        frames(1);
+    }
+    fs::path png(const std::string& name, int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 100, 50));
+        const fs::path file = root / "in" / name;
+        IMG_SavePNG(s, file.string().c_str());
+        SDL_FreeSurface(s);
+        return file;
+    }
+    fs::path bytes(const std::string& name, const std::string& content) {
+        const fs::path file = root / "in" / name;
+        std::ofstream(file, std::ios::binary) << content;
+        return file;
+    }
+    void pick(const fs::path& file) {
+        gallery.setNextPick(file);
+        shot->GetFromGaller();
+        frames(1);
+    }
+
+    GameObject* screen = nullptr;
+    engine::Image* screenImage = nullptr;
+    game::TakeScreenshot* shot = nullptr;
+};
+
+struct SizeCase {
+    glm::ivec2 file;
+    glm::ivec2 shown;
+};
+
+struct GalleryFitTest : GalleryTest, ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(GalleryFitTest, PickedPictureIsShownAtMost1024OnItsLongestSide) {
+    const SizeCase c = GetParam();
+    pick(png("photo.png", c.file.x, c.file.y));
+    ASSERT_TRUE(screen->activeSelf());
+    ASSERT_TRUE(screenImage->sprite);
+    EXPECT_EQ(glm::ivec2(screenImage->sprite->nativeSize), c.shown);
+    SDL_Surface* kept = IMG_Load(screenImage->sprite->file.string().c_str());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(glm::ivec2(kept->w, kept->h), c.shown);
+    SDL_FreeSurface(kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GalleryFitTest,
+                         ::testing::Values(SizeCase{{2048, 1536}, {1024, 768}},
+                                           SizeCase{{600, 3000}, {205, 1024}},
+                                           SizeCase{{1024, 1024}, {1024, 1024}},
+                                           SizeCase{{320, 200}, {320, 200}}));
+
+TEST_F(GalleryTest, PathIsLoggedAndCancelLeavesTheImageAlone) {
+    gallery.setNextPick(std::nullopt);
+    shot->GetFromGaller();
+    frames(1);
+    EXPECT_TRUE(engine.log().contains("Image path: "));
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_FALSE(screenImage->sprite);
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string content;
+};
+
+struct GalleryBadFileTest : GalleryTest, ::testing::WithParamInterface<BadFileCase> {};
+
+// A PNG header that claims 100000 x 100000 pixels, with nothing behind it.
+std::string giantPngHeader() {
+    std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    const uint32_t side = 100000;
+    for (int k = 0; k < 2; ++k)
+        for (int shift = 24; shift >= 0; shift -= 8) s.push_back(static_cast<char>((side >> shift) & 0xFF));
+    s += std::string("\x08\x02\0\0\0", 5);
+    return s;
+}
+
+TEST_P(GalleryBadFileTest, FileThatIsNotAUsablePictureIsRefused) {
+    const BadFileCase c = GetParam();
+    const fs::path file = c.content.empty() ? root / "in" / "absent.png" : bytes(c.name, c.content);
+    pick(file);
+    EXPECT_TRUE(engine.log().contains("Couldn't load texture from " + file.string()));
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_FALSE(screenImage->sprite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GalleryBadFileTest,
+    ::testing::Values(BadFileCase{"absent.png", ""},
+                      BadFileCase{"notes.png", "these are my notes, not a picture"},
+                      BadFileCase{"giant.png", giantPngHeader()},
+                      BadFileCase{"broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24)}),
+    [](const auto& info) { return "File" + std::to_string(info.index); });
+
+TEST_F(GalleryTest, NamesWithFoldersAreNotSaved) {
+    engine::RgbImage picture{2, 2, std::vector<uint8_t>(12, 255)};
+    EXPECT_EQ(gallery.SaveImageToGallery(picture, "../outside", "x.png"),
+              engine::GalleryService::SaveResult::Failed);
+    EXPECT_EQ(gallery.SaveImageToGallery(picture, "Album", "../x.png"),
+              engine::GalleryService::SaveResult::Failed);
+    EXPECT_FALSE(fs::exists(root / "outside"));
+    EXPECT_EQ(gallery.SaveImageToGallery(picture, "Album", "x.png"),
+              engine::GalleryService::SaveResult::Saved);
+    EXPECT_TRUE(fs::exists(root / "gallery" / "Album" / "x.png"));
+}
+
+TEST_F(GalleryTest, InteractivePickerIsOfferedTheAlbumsPictures) {
+    engine::RgbImage picture{2, 2, std::vector<uint8_t>(12, 255)};
+    gallery.SaveImageToGallery(picture, "Album", "a.png");
+    gallery.setPickAlbum("Album");
+    std::vector<fs::path> offered;
+    gallery.setInteractivePicker([&](const std::vector<fs::path>& pictures, auto answer) {
+        offered = pictures;
+        answer(pictures.front());
+    });
+    shot->GetFromGaller();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].filename(), "a.png");
+    EXPECT_TRUE(screen->activeSelf());
+}
+
+}  // namespace
