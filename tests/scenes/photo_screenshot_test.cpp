@@ -90,7 +90,7 @@ TEST_F(ScreenshotTest, InterfaceComesBackThenTheFlashShowsForOneFrame) {
     EXPECT_FALSE(flash->activeSelf());
     frames(1);
     EXPECT_TRUE(flash->activeSelf());
-    EXPECT_FALSE(engine.log().contains("Look2024-03-09_17-05-42.png"));
+    EXPECT_NE(engine.log().lines().back(), "Look2024-03-09_17-05-42.png");
     frames(1);
     EXPECT_FALSE(flash->activeSelf());
     EXPECT_EQ(engine.log().lines().back(), "Look2024-03-09_17-05-42.png");

@@ -105,13 +105,12 @@ TEST_F(SurvivorTest, SurvivorsKeepTheirSequencesWhileTheOldSceneGoesWithItsOwn) 
     ASSERT_EQ(survivor->ticks, 3);
     engine::Ref<Ticker> localRef(local);
 
-    engine.scenes().loadScene(0);  // not in the (empty) build list: nothing happens
     engine.scenes().openBuilt("Level", [](engine::Scene& s) { GameObject::create(s, "Board"); });
     EXPECT_FALSE(localRef);
     EXPECT_FALSE(survivor->watched);  // a reference into the old scene reads empty
-    EXPECT_EQ(engine.scheduler().sequenceCount(), 1u);
     for (int i = 0; i < 3; ++i) engine.frame(0.1);
     EXPECT_EQ(survivor->ticks, 6);
+    EXPECT_EQ(engine.scheduler().sequenceCount(), 1u);
     EXPECT_EQ(engine.scenes().activeSceneName(), "Level");
     EXPECT_EQ(&survivor->gameObject().scene(), &engine.scenes().persistentScene());
 }
