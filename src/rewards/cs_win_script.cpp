@@ -6,6 +6,7 @@
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/tween.h"
 #include "rewards/coin_manager.h"
+#include "rewards/targets.h"
 #include "shell/level_manager.h"
 #include "shell/scene_flow.h"
 #include "shell/stored_keys.h"
@@ -72,6 +73,7 @@ void CSwinScript::CoinAnim() {
     springTo(Ob_CoinMove.get(), T_Coin.get(), kIconSpring, [this] {
         reveal(Ob_Coin.get(), Coin_txt.get());
         startCount(keys::Coins, RewardCoin, Coin_txt.get(), nullptr);
+        showWallet();
         HeaderAnim();
     });
 }
@@ -100,6 +102,14 @@ engine::Task CSwinScript::countUp(engine::Text* counter, int to, std::function<v
         txtUpdate(text.get(), std::to_string(i));
     }
     if (counted) counted();
+}
+
+// The scene's coin counter shows the wallet, and the coin count just paid into it.
+void CSwinScript::showWallet() {
+    CoinManager* coins = CoinManager::instance();
+    Targets* registry = Targets::instance();
+    if (!coins || !registry || registry->Text_Targets.empty()) return;
+    coins->Coin(registry->Text_Targets[0].get(), true, false, ProcessType::None, 0, false);
 }
 
 void CSwinScript::celebrate() {

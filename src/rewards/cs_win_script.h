@@ -62,6 +62,7 @@ private:
     void startCount(const IntKey& key, int reward, engine::Text* counter,
                     std::function<void()> counted);
     engine::Task countUp(engine::Text* counter, int to, std::function<void()> counted);
+    void showWallet();
     // The end of the heart count: the completion burst and the reward sound.
     void celebrate();
 };

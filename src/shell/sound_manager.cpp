@@ -62,8 +62,16 @@ const engine::AudioClip* SoundManager::clipAt(const std::vector<engine::AudioCli
     return &list[static_cast<size_t>(i)];
 }
 
+engine::AudioSource* SoundManager::channel(const engine::Ref<engine::AudioSource>& source,
+                                           const char* fieldName) const {
+    if (!source)
+        engine::log().designerError("SoundManager on '" + gameObject().path() + "': " + fieldName +
+                                    " is not set");
+    return source.get();
+}
+
 void SoundManager::PlaySingleSound(int i, bool CompPlay) {
-    if (!audio_src_Other) return;
+    if (!channel(audio_src_Other, "audio_src_Other")) return;
     if (CompPlay && audio_src_Other->isPlaying()) return;
     if (const engine::AudioClip* clip = clipAt(SoundClips, i, "SoundClips"))
         audio_src_Other->PlayOneShot(*clip);
@@ -74,7 +82,7 @@ void SoundManager::StopSingleSound() {
 }
 
 void SoundManager::PlayToolSound(int i, bool isPlay) {
-    if (!audio_src_Tool) return;
+    if (!channel(audio_src_Tool, "audio_src_Tool")) return;
     if (!isPlay) {
         audio_src_Tool->Stop();
         return;

@@ -54,6 +54,9 @@ class SoundManager : public engine::Behaviour {
     // The clip at `i` of `list`, or null after one designer error.
     const engine::AudioClip* clipAt(const std::vector<engine::AudioClip>& list, int i,
                                     const char* listName) const;
+    // The channel, or null after one designer error when the field is not set.
+    engine::AudioSource* channel(const engine::Ref<engine::AudioSource>& source,
+                                 const char* fieldName) const;
     bool isInstance_ = false;
 };
 

@@ -12,7 +12,7 @@ namespace {
 // Two strokes of blush in the rose shade, as a player would give them.
 constexpr const char* kTwoStrokes = R"(# two strokes
 {"action": "waitFor", "object": "Canvas/Customer"}
-{"action": "drag", "object": "Canvas/Palette/Shade/Handle", "to": [0.43, 0.7891], "seconds": 0.3}
+{"action": "drag", "object": "Canvas/Palette/Shade/Handle", "to": [0.2741, 0.7891], "seconds": 0.3}
 {"action": "drag", "object": "Canvas/Brush/Tip", "to": "Canvas/Customer/Cheeks", "seconds": 0.5}
 {"action": "wait", "seconds": 0.8}
 {"action": "check", "object": "Canvas/Status", "text": "Blush 1 of 4"}
@@ -170,6 +170,7 @@ TEST_F(AppTest, UnusableDataDirectoryIsRefusedWithOneMessage) {
 // A copy of the shipped build list with one scene file broken.
 struct BrokenSceneTest : AppTest {
     BrokenSceneTest() {
+        std::filesystem::create_directories(dir / "assets");
         std::filesystem::create_symlink(apptest::assetDir() / "sprites", dir / "assets" / "sprites");
     }
     std::filesystem::path assets() const { return dir / "assets"; }

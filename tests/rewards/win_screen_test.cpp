@@ -122,6 +122,7 @@ TEST_F(WinScreenTest, EachRewardIsStoredWhenItsCountStarts) {
     EXPECT_EQ(wallet(), coinsBefore);
     seconds(0.2);
     EXPECT_EQ(wallet(), coinsBefore + 10);
+    EXPECT_EQ(text("Counter/Text"), std::to_string(wallet()));  // the counter shows the wallet
     EXPECT_NE(text("Win/CoinCount"), "10");  // still counting
     seconds(1.5);
     for (const char* count : {"Win/HeartCount", "Win/FollowerCount", "Win/CoinCount"})

@@ -32,6 +32,8 @@ class AudioSource : public Behaviour {
     bool isPlaying() const;
 
     const AudioClip& clip() const { return clip_; }
+    // Seconds the clip lasts (read from its file); 0 without a clip.
+    double clipLength() const { return clip_ ? clip_->length : 0.0; }
     // Assigning a different clip stops the one that was playing.
     void setClip(AudioClip clip);
     // Volume and mute apply at once to everything playing.

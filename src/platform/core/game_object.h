@@ -108,6 +108,7 @@ private:
                                std::unordered_map<const Object*, Object*>& map);
 
     Scene* scene_;
+    size_t sceneSlot_ = 0;  // index in the scene's object list, for quick removal
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

@@ -47,16 +47,19 @@ void Scene::unload() {
 }
 
 GameObject& Scene::adopt(std::unique_ptr<GameObject> object) {
+    object->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));
     return *objects_.back();
 }
 
 std::unique_ptr<GameObject> Scene::release(GameObject& object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](auto& p) { return p.get() == &object; });
-    if (it == objects_.end()) return nullptr;
-    auto owned = std::move(*it);
-    *it = std::move(objects_.back());
+    const size_t slot = object.sceneSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != &object) return nullptr;
+    auto owned = std::move(objects_[slot]);
+    if (slot + 1 < objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+    }
     objects_.pop_back();
     return owned;
 }

@@ -1,6 +1,7 @@
 #include "platform/data/scene_loader.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -154,12 +155,14 @@ SceneLoader::Result SceneLoader::loadJson(Scene& scene, const json& data, const 
 
 SceneLoader::Result SceneLoader::loadFile(Scene& scene, const std::filesystem::path& file) {
     Result r;
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         r.readable = false;
         r.errors.push_back(file.string() + ": cannot be opened");
     } else {
-        json data = json::parse(in, nullptr, false);
+        // Parsing from memory is several times faster than from the stream.
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        json data = json::parse(text, nullptr, false);
         if (data.is_discarded()) {
             r.readable = false;
             r.errors.push_back(file.string() + ": malformed JSON");

@@ -99,10 +99,10 @@ TEST_P(AudioSourceTest, AClipOfItsOwnReplacesTheLastAndLoopsUntilStopped) {
     EXPECT_EQ(playing(), (std::vector<std::string>{"pouring"}));
 
     // Far past the clip's length a loop still plays, from inside the clip.
-    frames(static_cast<int>(3 * tool.clip()->length / kFrame));
+    frames(static_cast<int>(3 * tool.clipLength() / kFrame));
     ASSERT_EQ(playing(), (std::vector<std::string>{"pouring"}));
     const auto voice = engine.audio().activeVoices().front();
-    EXPECT_LT(voice.position, tool.clip()->length);
+    EXPECT_LT(voice.position, tool.clipLength());
 
     // Playing the same clip again starts it over.
     tool.Play();
