@@ -1,0 +1,115 @@
+#include "platform/scratch/picture_filter.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+glm::vec4 ColorMatrix::apply(glm::vec4 c) const {
+    glm::vec4 out;
+    for (int row = 0; row < 4; ++row) {
+        const auto& w = m[static_cast<size_t>(row)];
+        out[row] = std::clamp(w[0] * c.r + w[1] * c.g + w[2] * c.b + w[3] * c.a + w[4], 0.0f, 1.0f);
+    }
+    return out;
+}
+
+glm::u8vec4 ColorMatrix::apply(glm::u8vec4 c) const {
+    const glm::vec4 out = apply(glm::vec4(c) / 255.0f);
+    return glm::u8vec4(glm::round(out * 255.0f));
+}
+
+bool ColorMatrix::preset(std::string_view name, ColorMatrix& out) {
+    using Rows = std::array<std::array<float, 5>, 4>;
+    static const std::map<std::string_view, Rows> presets{
+        {"Sepia", {{{0.393f, 0.769f, 0.189f, 0, 0}, {0.349f, 0.686f, 0.168f, 0, 0},
+                    {0.272f, 0.534f, 0.131f, 0, 0}, {0, 0, 0, 1, 0}}}},
+        {"Mono", {{{0.299f, 0.587f, 0.114f, 0, 0}, {0.299f, 0.587f, 0.114f, 0, 0},
+                   {0.299f, 0.587f, 0.114f, 0, 0}, {0, 0, 0, 1, 0}}}},
+        {"Warm", {{{1.1f, 0, 0, 0, 0.05f}, {0, 1.0f, 0, 0, 0.02f}, {0, 0, 0.85f, 0, 0}, {0, 0, 0, 1, 0}}}},
+        {"Cool", {{{0.85f, 0, 0, 0, 0}, {0, 1.0f, 0, 0, 0.02f}, {0, 0, 1.1f, 0, 0.06f}, {0, 0, 0, 1, 0}}}},
+        // Saturation 1.6 about the luminance.
+        {"Vivid", {{{1.418f, -0.470f, -0.047f, 0, 0}, {-0.179f, 1.171f, -0.047f, 0, 0},
+                    {-0.179f, -0.470f, 1.650f, 0, 0}, {0, 0, 0, 1, 0}}}},
+        {"Rose", {{{1.0f, 0.1f, 0.1f, 0, 0.06f}, {0, 0.9f, 0, 0, 0}, {0, 0.05f, 0.95f, 0, 0.04f}, {0, 0, 0, 1, 0}}}},
+    };
+    const auto it = presets.find(name);
+    if (it == presets.end()) return false;
+    out.m = it->second;
+    return true;
+}
+
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+fs::path filterCache() {
+    return fs::temp_directory_path() / ("beauty-atelier-filters-" + std::to_string(getpid()));
+}
+
+std::string keyFor(const SpriteData& sprite, glm::vec4 tint, std::string_view matrixName, int height) {
+    char tintText[64];
+    std::snprintf(tintText, sizeof tintText, "%.3f,%.3f,%.3f,%.3f", tint.r, tint.g, tint.b, tint.a);
+    return std::string(matrixName) + "|" + tintText + "|" + std::to_string(height) + "|" + sprite.name;
+}
+
+}  // namespace
+
+Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
+                      std::string_view matrixName, int height) {
+    static std::mutex mutex;
+    static std::map<std::string, Sprite> made;
+    if (!sprite) return nullptr;
+    const std::string key = keyFor(*sprite, tint, matrixName, height);
+    std::lock_guard lock(mutex);
+    if (const auto it = made.find(key); it != made.end()) return it->second;
+
+    SpritePixels source = loadSpritePixels(sprite, height);
+    if (source.empty()) return nullptr;
+    std::unique_ptr<SDL_Surface, SurfaceFree> out(
+        SDL_CreateRGBSurfaceWithFormat(0, source.width, source.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return nullptr;
+    SDL_LockSurface(out.get());
+    for (int y = 0; y < source.height; ++y) {
+        // Sprite pixels run bottom to top, surfaces top to bottom.
+        auto* row = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(source.height - 1 - y) * out->pitch;
+        for (int x = 0; x < source.width; ++x) {
+            const glm::vec4 tinted = glm::vec4(source.pixels[static_cast<size_t>(y) * source.width + x]) / 255.0f * tint;
+            const glm::u8vec4 px(glm::round(matrix.apply(tinted) * 255.0f));
+            std::copy(&px[0], &px[0] + 4, row + x * 4);
+        }
+    }
+    SDL_UnlockSurface(out.get());
+
+    std::error_code ec;
+    fs::create_directories(filterCache(), ec);
+    const fs::path file = filterCache() / ("filtered-" + std::to_string(made.size() + 1) + ".png");
+    if (ec || IMG_SavePNG(out.get(), file.string().c_str()) != 0) {
+        if (Engine::exists()) log().warning("could not keep a filtered copy of " + sprite->name);
+        return nullptr;
+    }
+    auto data = std::make_shared<SpriteData>();
+    data->name = "filtered/" + key;
+    data->file = file;
+    data->nativeSize = sprite->nativeSize;
+    Sprite result = std::move(data);
+    made.emplace(key, result);
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/data/assets.h"
+#include "platform/scratch/sprite_pixels.h"
+
+namespace engine {
+
+// A colour matrix as photo apps use it: each output channel (red, green,
+// blue, alpha) is a weighted sum of the input channels plus an offset, all
+// in 0..1. Rows are the output channels; the fifth column is the offset.
+struct ColorMatrix {
+    std::array<std::array<float, 5>, 4> m{{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}}};
+
+    glm::vec4 apply(glm::vec4 c) const;
+    glm::u8vec4 apply(glm::u8vec4 c) const;
+
+    // The looks the selfie screen offers: "Sepia", "Mono", "Warm", "Cool",
+    // "Vivid", "Rose". False for an unknown name (the matrix is left alone).
+    static bool preset(std::string_view name, ColorMatrix& out);
+};
+
+// The sprite as it looks through `matrix`, tinted by `tint` first (an image's
+// colour), drawn about `height` pixels tall. The result is an ordinary sprite
+// the renderer can draw; null when the sprite has no readable picture.
+// Results are kept for the rest of the run, so asking again is cheap.
+Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
+                      std::string_view matrixName, int height);
+
+}  // namespace engine
