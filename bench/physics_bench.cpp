@@ -12,7 +12,7 @@ namespace {
 
 // Counts the trigger calls its object gets, as station behaviours would react.
 class Listener : public engine::Behaviour {
-public:
+  public:
     void OnTriggerEnter2D(engine::Collider2D&) override { ++calls; }
     void OnTriggerStay2D(engine::Collider2D&) override { ++calls; }
     void OnTriggerExit2D(engine::Collider2D&) override { ++calls; }

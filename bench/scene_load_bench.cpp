@@ -21,8 +21,11 @@ constexpr int kPanels = 40;
 constexpr int kItemsPerPanel = 49;  // with the panels and the canvas: 2 001 objects
 
 json rect(int i) {
-    return {{"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}}, {"pivot", {0.5, 0.5}},
-            {"size", {120 + i % 7, 90 + i % 5}}, {"anchored", {(i % 9) * 110 - 440, (i % 13) * 140 - 840}}};
+    return {{"anchorMin", {0.5, 0.5}},
+            {"anchorMax", {0.5, 0.5}},
+            {"pivot", {0.5, 0.5}},
+            {"size", {120 + i % 7, 90 + i % 5}},
+            {"anchored", {(i % 9) * 110 - 440, (i % 13) * 140 - 840}}};
 }
 
 json item(int panel, int i) {
@@ -37,18 +40,24 @@ json item(int panel, int i) {
     json components = json::array();
     switch (i % 5) {
         case 0:
-            components.push_back({{"type", "Image"}, {"sprite", "bench/item.svg"},
-                                  {"color", {1, 0.8, 0.9, 1}}, {"fillAmount", 0.5}});
+            components.push_back({{"type", "Image"},
+                                  {"sprite", "bench/item.svg"},
+                                  {"color", {1, 0.8, 0.9, 1}},
+                                  {"fillAmount", 0.5}});
             break;
         case 1:
             components.push_back({{"type", "Image"}, {"sprite", "bench/button.svg"}});
-            components.push_back({{"type", "Button"}, {"onClick", json::array({
-                {{"target", sibling}, {"call", "SetActive"}, {"arg", false}},
-                {{"target", itemPath(i - 1)}, {"component", "Image"}, {"call", "SetNativeSize"}}})}});
+            components.push_back(
+                {{"type", "Button"},
+                 {"onClick",
+                  json::array({{{"target", sibling}, {"call", "SetActive"}, {"arg", false}},
+                               {{"target", itemPath(i - 1)},
+                                {"component", "Image"},
+                                {"call", "SetNativeSize"}}})}});
             break;
         case 2:
-            components.push_back({{"type", "Text"}, {"text", "Order " + std::to_string(i)},
-                                  {"fontSize", 42}});
+            components.push_back(
+                {{"type", "Text"}, {"text", "Order " + std::to_string(i)}, {"fontSize", 42}});
             break;
         case 3:
             o["tag"] = "Collision_ob_" + std::to_string(2 + i % 5);
@@ -56,12 +65,18 @@ json item(int panel, int i) {
             break;
         case 4:
             o["active"] = false;
-            components.push_back({{"type", "DesignerTween"}, {"id", "In"}, {"kind", "scale"},
-                                  {"useFrom", true}, {"from", {0, 0, 1}}, {"to", {1, 1, 1}},
-                                  {"duration", 0.4}, {"ease", "OutBack"}, {"autoplay", false},
-                                  {"onComplete", json::array({{{"target", sibling},
-                                                               {"call", "SetActive"},
-                                                               {"arg", true}}})}});
+            components.push_back(
+                {{"type", "DesignerTween"},
+                 {"id", "In"},
+                 {"kind", "scale"},
+                 {"useFrom", true},
+                 {"from", {0, 0, 1}},
+                 {"to", {1, 1, 1}},
+                 {"duration", 0.4},
+                 {"ease", "OutBack"},
+                 {"autoplay", false},
+                 {"onComplete",
+                  json::array({{{"target", sibling}, {"call", "SetActive"}, {"arg", true}}})}});
             break;
     }
     o["components"] = components;
@@ -78,7 +93,8 @@ json bigScene() {
         panel["children"] = items;
         panels.push_back(panel);
     }
-    return {{"objects", json::array({{{"name", "Canvas"}, {"size", {1080, 1920}},
+    return {{"objects", json::array({{{"name", "Canvas"},
+                                      {"size", {1080, 1920}},
                                       {"components", json::array({{{"type", "Canvas"}}})},
                                       {"children", panels}}})}};
 }
@@ -134,7 +150,8 @@ void SceneLoad(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(objects);
-    state.counters["fileKiB"] = static_cast<double>(std::filesystem::file_size(fixture.file())) / 1024;
+    state.counters["fileKiB"] =
+        static_cast<double>(std::filesystem::file_size(fixture.file())) / 1024;
 }
 BENCHMARK(SceneLoad)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,10 @@
 // What the tween pass costs a frame with many tweens running, beside the
 // tweeny library doing the same interpolation as a reference.
 #include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
 
 #include <memory>
 #include <random>
-#include <tweeny/tweeny.h>
 #include <vector>
 
 #include "platform/core/engine.h"

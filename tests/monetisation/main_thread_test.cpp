@@ -1,5 +1,7 @@
 // Every ad handler runs on the main thread, whether the ads SDK answers on
 // its own worker thread (delivery option off) or on the main thread (on).
+#include <gtest/gtest.h>
+
 #include <thread>
 
 #include "../platform/core/probe.h"

@@ -18,7 +18,7 @@ class TypeInfo;
 // Anything attached to a scene object. Widgets, trigger areas and behaviours
 // all share the enabled flag; what "enabled" means is up to each kind.
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
@@ -42,7 +42,7 @@ public:
     // References inside the copied subtree are remapped by the copier.
     virtual void afterClone(const Component& /*source*/) {}
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
@@ -51,7 +51,7 @@ protected:
 
     GameObject* owner_ = nullptr;
 
-private:
+  private:
     friend class GameObject;
     bool enabled_ = true;
 };
@@ -59,7 +59,7 @@ private:
 // A component with a life cycle: Awake, OnEnable, Start, Update, FixedUpdate,
 // OnDisable, OnDestroy; timed sequences and delayed calls belong to it.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     // A copied behaviour starts its own life cycle from the beginning.
     Behaviour(const Behaviour& other) : Component(other) {}
@@ -91,10 +91,10 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-protected:
+  protected:
     void onEnabledChanged() override;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class LifeCycle;

@@ -55,13 +55,21 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+    return g_current != nullptr;
+}
 
-Log& log() { return Engine::current().log(); }
+Log& log() {
+    return Engine::current().log();
+}
 
-void Engine::queueDestroy(Object& target) { destroyQueue_.push_back(target.cell()); }
+void Engine::queueDestroy(Object& target) {
+    destroyQueue_.push_back(target.cell());
+}
 
-void Engine::queueStart(Behaviour& b) { startQueue_.emplace_back(&b); }
+void Engine::queueStart(Behaviour& b) {
+    startQueue_.emplace_back(&b);
+}
 
 int Engine::addFrameHook(std::function<void()> fn) {
     frameHooks_.emplace_back(++nextFrameHook_, std::move(fn));

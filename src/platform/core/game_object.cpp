@@ -158,7 +158,8 @@ GameObject& GameObject::copyOne(const GameObject& src, Scene& scene, Transform* 
     for (auto& c : src.components()) {
         const TypeInfo* info = TypeRegistry::instance().find(typeid(*c));
         if (!info || !info->clone) {
-            log().designerError("cannot copy a component of an unregistered class on " + src.path());
+            log().designerError("cannot copy a component of an unregistered class on " +
+                                src.path());
             continue;
         }
         auto copy = info->clone(*c);
@@ -179,7 +180,8 @@ GameObject& GameObject::instantiate(const GameObject& original, Transform* paren
     scene.live_ = false;
     GameObject& root = copyOne(original, scene, parent, map);
     root.activeSelf_ = original.activeSelf_;
-    std::function<void(GameObject&, const GameObject&)> fix = [&](GameObject& dst, const GameObject& src) {
+    std::function<void(GameObject&, const GameObject&)> fix = [&](GameObject& dst,
+                                                                  const GameObject& src) {
         dst.activeSelf_ = src.activeSelf_;
         for (auto& c : dst.components_) {
             c->owner_ = &dst;

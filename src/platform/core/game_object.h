@@ -16,7 +16,7 @@ class Scene;
 // A scene object: name, tag, active flag, transform, ordered children and
 // components. Scenes own their objects; everything else holds Refs.
 class GameObject : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -94,7 +94,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     void removeComponent(Component& c);  // immediate; use destroy() for deferred
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class LifeCycle;

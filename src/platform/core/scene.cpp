@@ -9,7 +9,9 @@ namespace engine {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { unload(); }
+Scene::~Scene() {
+    unload();
+}
 
 GameObject* Scene::find(std::string_view path) const {
     const size_t slash = path.find('/');

@@ -10,11 +10,13 @@ namespace engine {
 
 void Scheduler::start(Behaviour& owner, Task task) {
     if (!owner.isActiveAndEnabled() && !owner.gameObject().activeInHierarchy()) return;
-    sequences_.push_back({Ref<Behaviour>(&owner), std::move(task), Engine::current().clock().frameCount()});
+    sequences_.push_back(
+        {Ref<Behaviour>(&owner), std::move(task), Engine::current().clock().frameCount()});
 }
 
 void Scheduler::invoke(Behaviour& owner, std::function<void()> fn, double delay) {
-    calls_.push_back({Ref<Behaviour>(&owner), std::move(fn), delay, Engine::current().clock().frameCount()});
+    calls_.push_back(
+        {Ref<Behaviour>(&owner), std::move(fn), delay, Engine::current().clock().frameCount()});
 }
 
 void Scheduler::stopAll(const Behaviour& owner) {

@@ -12,7 +12,7 @@ class Behaviour;
 
 // Runs timed sequences and delayed calls for their owning behaviours.
 class Scheduler {
-public:
+  public:
     void start(Behaviour& owner, Task task);
     void invoke(Behaviour& owner, std::function<void()> fn, double delay);
     void stopAll(const Behaviour& owner);
@@ -26,7 +26,7 @@ public:
     size_t sequenceCount() const { return sequences_.size(); }
     size_t delayedCallCount() const { return calls_.size(); }
 
-private:
+  private:
     struct Sequence {
         Ref<Behaviour> owner;
         Task task;

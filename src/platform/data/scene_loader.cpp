@@ -22,7 +22,7 @@ struct PendingComponent {
 };
 
 class Builder {
-public:
+  public:
     Builder(Scene& scene, std::string label) : scene_(scene) {
         ctx_.file = std::move(label);
         ctx_.scene = &scene;
@@ -39,7 +39,7 @@ public:
 
     std::vector<std::string>& errors() { return ctx_.errors; }
 
-private:
+  private:
     template <class V>
     bool readVec(const json& o, const char* key, V& out) {
         if (!o.contains(key)) return false;
@@ -143,7 +143,8 @@ private:
 
 }  // namespace
 
-SceneLoader::Result SceneLoader::loadJson(Scene& scene, const json& data, const std::string& label) {
+SceneLoader::Result SceneLoader::loadJson(Scene& scene, const json& data,
+                                          const std::string& label) {
     Builder builder(scene, label);
     builder.build(data);
     Result r;
@@ -161,7 +162,8 @@ SceneLoader::Result SceneLoader::loadFile(Scene& scene, const std::filesystem::p
         r.errors.push_back(file.string() + ": cannot be opened");
     } else {
         // Parsing from memory is several times faster than from the stream.
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         json data = json::parse(text, nullptr, false);
         if (data.is_discarded()) {
             r.readable = false;
@@ -186,11 +188,14 @@ std::vector<SceneEntry> SceneLoader::readBuildList(const std::filesystem::path& 
     if (!in) return fail("cannot be opened");
     json data = json::parse(in, nullptr, false);
     if (data.is_discarded()) return fail("malformed JSON");
-    if (!data.contains("scenes") || !data["scenes"].is_array()) return fail("needs a \"scenes\" list");
+    if (!data.contains("scenes") || !data["scenes"].is_array())
+        return fail("needs a \"scenes\" list");
     for (const auto& s : data["scenes"]) {
-        if (!s.is_object() || !s.value("name", json()).is_string() || !s.value("file", json()).is_string())
+        if (!s.is_object() || !s.value("name", json()).is_string() ||
+            !s.value("file", json()).is_string())
             return fail("each scene needs a \"name\" and a \"file\"");
-        out.push_back({s["name"].get<std::string>(), file.parent_path() / s["file"].get<std::string>()});
+        out.push_back(
+            {s["name"].get<std::string>(), file.parent_path() / s["file"].get<std::string>()});
     }
     return out;
 }
@@ -206,7 +211,8 @@ std::vector<std::string> SceneLoader::checkAll(const std::vector<SceneEntry>& en
 }
 
 SceneManager::Loader SceneLoader::managerLoader() {
-    return [](Scene& scene, const SceneEntry& entry) { return loadFile(scene, entry.file).readable; };
+    return
+        [](Scene& scene, const SceneEntry& entry) { return loadFile(scene, entry.file).readable; };
 }
 
 }  // namespace engine

@@ -111,7 +111,8 @@ void WorldShapes::addPiece(uint32_t firstVertex, float radius) {
         for (uint32_t i = firstVertex; i < firstVertex + count; ++i) {
             const bool left = vertices_[i].x == bounds.lo.x, right = vertices_[i].x == bounds.hi.x;
             const bool low = vertices_[i].y == bounds.lo.y, high = vertices_[i].y == bounds.hi.y;
-            if ((left || right) && (low || high)) corners |= 1u << ((right ? 1 : 0) + (high ? 2 : 0));
+            if ((left || right) && (low || high))
+                corners |= 1u << ((right ? 1 : 0) + (high ? 2 : 0));
         }
         fillsBounds = corners == 0xFu;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/data/assets.h"
 #include "platform/services/overlay_builder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -34,10 +35,15 @@ glm::vec2 anchorOf(AdPosition p) {
     return {0.5f, 0.0f};
 }
 
-const glm::vec4 kStripColour{0.98f, 0.85f, 0.25f, 1.0f};
-const glm::vec4 kCardColour{0.08f, 0.08f, 0.12f, 0.96f};
-const glm::vec4 kInk{0.1f, 0.1f, 0.1f, 1.0f};
-const glm::vec4 kWhite{1.0f};
+const glm::vec4 kInk{0.416f, 0.106f, 0.302f, 1.0f};     // plum
+const glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
+const glm::vec4 kUntinted{1.0f};
+
+Image& addPicture(GameObject& o, const std::string& sprite) {
+    Image& image = overlay::addImage(o, kUntinted);
+    image.sprite = Assets::instance().sprite(sprite);
+    return image;
+}
 
 void place(GameObject& o, const BannerView& view) {
     const glm::vec2 anchor = anchorOf(view.position());
@@ -73,7 +79,7 @@ GameObject& AdsScenePresenter::makeBanner(const BannerView& view) {
     GameObject& strip = overlay::makeRect(ensureRoot(), "Banner" + std::to_string(view.id()),
                                           {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
                                           sizeOf(view.size()));
-    overlay::addImage(strip, kStripColour);
+    addPicture(strip, view.size() == AdSize::Banner ? "ads/banner_strip.svg" : "ads/medium_rect.svg");
     std::weak_ptr<const BannerView> weak = view.weak_from_this();
     overlay::addButton(strip, [weak] {
         if (auto v = std::const_pointer_cast<BannerView>(weak.lock())) v->click();
@@ -102,22 +108,20 @@ void AdsScenePresenter::presentBanners(AdsService& ads) {
 void AdsScenePresenter::buildCard(AdsService& ads) {
     GameObject& card = overlay::makeFill(ensureRoot(), "FullScreenAd");
     // The card takes every touch, as a real full-screen ad does.
-    overlay::addImage(card, kCardColour);
+    addPicture(card, "ads/ad_card.svg");
     GameObject& title = overlay::makeRect(card, "Title", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
                                           {-120, 300}, {0, 200});
-    cardTitle_ = &overlay::addText(title, "", 90, kWhite);
+    cardTitle_ = &overlay::addText(title, "", 90, kCream);
     GameObject& countdown = overlay::makeRect(card, "Countdown", {0, 0.5f}, {1, 0.5f},
                                               {0.5f, 0.5f}, {-120, 200}, {0, -120});
-    cardCountdown_ = &overlay::addText(countdown, "", 60, kWhite);
+    cardCountdown_ = &overlay::addText(countdown, "", 60, kCream);
     GameObject& close = overlay::makeRect(card, "Close", {1, 1}, {1, 1}, {1, 1}, {140, 140},
                                           {-40, -40});
-    overlay::addImage(close, {1, 1, 1, 0.9f});
+    addPicture(close, "ads/close_button.svg");
     std::weak_ptr<AdsService> weak = ads.weak_from_this();
     overlay::addButton(close, [weak] {
         if (auto s = weak.lock()) s->closeFullScreen();
     });
-    GameObject& cross = overlay::makeFill(close, "Label");
-    overlay::addText(cross, "X", 70, kInk);
     card_ = &card;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/consent_scene_presenter.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/assets.h"
 #include "platform/services/overlay_builder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -8,20 +9,24 @@
 namespace engine {
 
 namespace {
-const glm::vec4 kDim{0, 0, 0, 0.6f};
-const glm::vec4 kPanel{1, 1, 1, 1};
-const glm::vec4 kInk{0.1f, 0.1f, 0.1f, 1};
-const glm::vec4 kAccept{0.2f, 0.55f, 0.95f, 1};
-const glm::vec4 kDecline{0.85f, 0.85f, 0.88f, 1};
+const glm::vec4 kDim{0.416f, 0.106f, 0.302f, 0.55f};  // plum veil
+const glm::vec4 kInk{0.416f, 0.106f, 0.302f, 1};
+const glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1};
+
+Image& addPicture(GameObject& o, const std::string& sprite) {
+    Image& image = overlay::addImage(o, glm::vec4(1));
+    image.sprite = Assets::instance().sprite(sprite);
+    return image;
+}
 
 void addChoice(GameObject& panel, const std::string& name, const std::string& label, float x,
-               glm::vec4 colour, std::function<void()> onClick) {
+               const std::string& sprite, glm::vec4 ink, std::function<void()> onClick) {
     GameObject& button = overlay::makeRect(panel, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
                                            {360, 140}, {x, 60});
-    overlay::addImage(button, colour);
+    addPicture(button, sprite);
     overlay::addButton(button, std::move(onClick));
     GameObject& text = overlay::makeFill(button, "Label");
-    overlay::addText(text, label, 50, kInk);
+    overlay::addText(text, label, 50, ink);
 }
 }  // namespace
 
@@ -39,9 +44,9 @@ void ConsentScenePresenter::build(ConsentService& consent) {
     overlay::addImage(dim, kDim);  // takes every touch while the message is up
     GameObject& panel = overlay::makeRect(root, "Message", {0.5f, 0.5f}, {0.5f, 0.5f},
                                           {0.5f, 0.5f}, {900, 900});
-    overlay::addImage(panel, kPanel);
-    GameObject& text = overlay::makeRect(panel, "Text", {0, 1}, {1, 1}, {0.5f, 1}, {-80, 600},
-                                         {0, -60});
+    addPicture(panel, "ads/consent_panel.svg");
+    GameObject& text = overlay::makeRect(panel, "Text", {0, 1}, {1, 1}, {0.5f, 1}, {-100, 300},
+                                         {0, -380});
     overlay::addText(text,
                      "Beauty Atelier asks for your consent to use your data for personalised "
                      "ads and to measure how ads perform.",
@@ -52,8 +57,8 @@ void ConsentScenePresenter::build(ConsentService& consent) {
             if (auto t = weak.lock(); t && *t) (*t)->answerForm(accept);
         };
     };
-    addChoice(panel, "Accept", "Accept", 200, kAccept, answer(true));
-    addChoice(panel, "Decline", "Decline", -200, kDecline, answer(false));
+    addChoice(panel, "Accept", "Accept", 200, "ads/button_accept.svg", kCream, answer(true));
+    addChoice(panel, "Decline", "Decline", -200, "ads/button_decline.svg", kInk, answer(false));
     overlay_ = &root;
 }
 

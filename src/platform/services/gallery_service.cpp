@@ -14,7 +14,11 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/overlay_builder.h"
 #include "platform/services/permission_service.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace engine {
 
@@ -216,6 +220,70 @@ void GalleryService::GetImageFromGallery(PickAnswer answer, const std::string& m
     } else {
         answer(std::nullopt);  // nobody to ask: as if the player cancelled
     }
+}
+
+namespace {
+
+constexpr int kPickerColumns = 3;
+constexpr int kPickerShown = 9;
+constexpr glm::vec4 kPlumVeil{0.42f, 0.11f, 0.30f, 0.85f};
+constexpr glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
+constexpr glm::vec4 kRose{0.941f, 0.384f, 0.573f, 1.0f};
+constexpr glm::vec4 kPlum{0.416f, 0.106f, 0.302f, 1.0f};
+
+// A picture file as a sprite the renderer draws (named by path and time, so
+// a file saved again under the same name is not taken for the old one).
+Sprite pictureSprite(const fs::path& file) {
+    std::error_code ec;
+    const auto stamp = fs::last_write_time(file, ec).time_since_epoch().count();
+    auto sprite = std::make_shared<SpriteData>();
+    sprite->name = "gallery:" + file.string() + "@" + std::to_string(stamp);
+    sprite->file = file;
+    long long w = 0, h = 0;
+    if (declaredSize(file, w, h) && w > 0 && h > 0) sprite->nativeSize = glm::vec2(w, h);
+    return sprite;
+}
+
+}  // namespace
+
+GalleryService::Picker GalleryService::scenePicker() {
+    return [](const std::vector<fs::path>& pictures, PickAnswer answer) {
+        using namespace overlay;
+        GameObject& root = makeCanvas("GalleryPicker", 900);
+        Ref<GameObject> rootRef(&root);
+        auto done = std::make_shared<bool>(false);
+        auto finish = [rootRef, done, answer](std::optional<fs::path> file) {
+            if (*done) return;
+            *done = true;
+            if (rootRef) GameObject::destroy(rootRef.get());
+            answer(std::move(file));
+        };
+        GameObject& veil = makeFill(root, "Veil");
+        addImage(veil, kPlumVeil);
+        GameObject& panel = makeRect(veil, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {940, 1300});
+        addImage(panel, kCream);
+        GameObject& title = makeRect(panel, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {860, 120}, {0, -30});
+        addText(title, pictures.empty() ? "No pictures yet" : "Choose a picture", 56, kPlum).bold = true;
+        const int shown = std::min(static_cast<int>(pictures.size()), kPickerShown);
+        for (int i = 0; i < shown; ++i) {
+            const glm::vec2 cell{-290.0f + 290.0f * (i % kPickerColumns), 320.0f - 290.0f * (i / kPickerColumns)};
+            GameObject& frame = makeRect(panel, "Picture" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                         {0.5f, 0.5f}, {270, 270}, cell);
+            addImage(frame, kRose);
+            GameObject& thumb = makeRect(frame, "Thumb", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
+            Image& image = addImage(thumb, glm::vec4(1.0f));
+            image.sprite = pictureSprite(pictures[static_cast<size_t>(i)]);
+            image.preserveAspect = true;
+            image.raycastTarget = false;
+            const fs::path file = pictures[static_cast<size_t>(i)];
+            addButton(frame, [finish, file] { finish(file); });
+        }
+        GameObject& cancel = makeRect(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {420, 130}, {0, 40});
+        addImage(cancel, kRose);
+        addButton(cancel, [finish] { finish(std::nullopt); });
+        GameObject& label = makeFill(cancel, "Label");
+        addText(label, "Cancel", 52, glm::vec4(1.0f)).bold = true;
+    };
 }
 
 std::optional<GalleryPicture> GalleryService::LoadImageAtPath(const fs::path& file, int maxSize) {

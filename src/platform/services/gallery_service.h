@@ -74,6 +74,9 @@ class GalleryService {
     // The next pick answers with this file (a script's choice).
     void setNextPick(std::optional<std::filesystem::path> file) { nextPick_ = std::move(file); }
     void setInteractivePicker(Picker picker) { picker_ = std::move(picker); }
+    // The window's picker: a panel over the game with the album's newest
+    // pictures to tap, and a cancel button.
+    static Picker scenePicker();
     // The album the interactive picker shows.
     void setPickAlbum(std::string album) { pickAlbum_ = std::move(album); }
     // Pictures in an album, newest first.

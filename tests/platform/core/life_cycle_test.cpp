@@ -49,7 +49,8 @@ TEST_F(LifeCycleTest, ActivationCascadesInHierarchyOrderAndStartRunsOnce) {
     Probe::journal().clear();
     hidden.setActive(true);
     frames(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"hidden:Awake", "hidden:OnEnable", "hidden:Start"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"hidden:Awake", "hidden:OnEnable", "hidden:Start"}));
 }
 
 TEST_F(LifeCycleTest, DisabledBehaviourAwakesButWaitsForEnableToStart) {
@@ -76,8 +77,8 @@ TEST_F(LifeCycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     frames(1);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(journal(),
-              (std::vector<std::string>{"a:OnDisable", "b:OnDisable", "b:OnDestroy", "a:OnDestroy"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:OnDisable", "b:OnDisable", "b:OnDestroy",
+                                                   "a:OnDestroy"}));
     EXPECT_EQ(scene().find("A"), nullptr);
 }
 
@@ -228,7 +229,7 @@ TEST_F(LifeCycleTest, ChangesMadeDuringUpdateAreSafeForTheRestOfTheFrame) {
     // The first object's behaviour updates first, so everything it touches
     // is still to come in this frame's pass.
     first.addComponent<OneShot>().action = [&] {
-        GameObject::destroy(&doomed);                               // at the end of the frame
+        GameObject::destroy(&doomed);                             // at the end of the frame
         removed.removeComponent(*removed.getComponent<Probe>());  // at once
         GameObject::create(scene(), "Spawned");
     };

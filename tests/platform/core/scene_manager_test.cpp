@@ -11,11 +11,13 @@ using engine::GameObject;
 namespace {
 
 struct SceneManagerTest : ::testing::Test, test::EngineFixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("atelier-scenes-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("atelier-scenes-" + std::to_string(::getpid()));
     SceneManagerTest() {
         std::filesystem::create_directories(dir);
-        write("menu.json", R"({"objects": [{"name": "Menu", "components": [{"type": "test::Probe", "label": "menu"}]}]})");
+        write(
+            "menu.json",
+            R"({"objects": [{"name": "Menu", "components": [{"type": "test::Probe", "label": "menu"}]}]})");
         write("level.json", R"({"objects": [{"name": "Level"}]})");
         write("broken.json", R"({"objects": [ {"name": )");
         engine.scenes().setBuildList({{"Consent", dir / "level.json"},
@@ -25,7 +27,9 @@ struct SceneManagerTest : ::testing::Test, test::EngineFixture {
         engine.scenes().setLoader(engine::SceneLoader::managerLoader());
     }
     ~SceneManagerTest() override { std::filesystem::remove_all(dir); }
-    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    }
 };
 
 TEST_F(SceneManagerTest, ChangeHappensAtTheEndOfTheFrame) {
@@ -64,7 +68,8 @@ TEST_F(SceneManagerTest, OldSceneIsDestroyedAndSurvivorsKept) {
     test::Probe::journal().clear();
     engine.scenes().loadScene("GamePlay");
     engine.frame(0.1);
-    EXPECT_EQ(test::Probe::journal(), (std::vector<std::string>{"menu:OnDisable", "menu:OnDestroy"}));
+    EXPECT_EQ(test::Probe::journal(),
+              (std::vector<std::string>{"menu:OnDisable", "menu:OnDestroy"}));
     EXPECT_NE(engine.scenes().persistentScene().find("Keeper"), nullptr);
 }
 

@@ -34,9 +34,15 @@ struct SelfStopper : engine::Behaviour {
         co_await engine::WaitForSeconds(0.1);
         marks.push_back("before");
         switch (how) {
-            case How::DeactivateObject: gameObject().setActive(false); break;
-            case How::StopAllCoroutines: StopAllCoroutines(); break;
-            case How::DestroyObject: GameObject::destroy(&gameObject()); break;
+            case How::DeactivateObject:
+                gameObject().setActive(false);
+                break;
+            case How::StopAllCoroutines:
+                StopAllCoroutines();
+                break;
+            case How::DestroyObject:
+                GameObject::destroy(&gameObject());
+                break;
         }
         marks.push_back("after");  // the step under way still finishes
         co_await engine::WaitForSeconds(0.1);
@@ -139,7 +145,8 @@ TEST_F(SchedulerTest, ASequenceThatStopsItsOwnerEndsAtItsNextWait) {
 
 TEST_F(SchedulerTest, PostedWorkRunsOnTheMainThreadNextFrame) {
     std::thread::id ranOn;
-    std::thread worker([&] { engine.mainThread().post([&] { ranOn = std::this_thread::get_id(); }); });
+    std::thread worker(
+        [&] { engine.mainThread().post([&] { ranOn = std::this_thread::get_id(); }); });
     worker.join();
     engine.frame(0.1);
     EXPECT_EQ(ranOn, std::this_thread::get_id());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "trigger_probe.h"
 
 using engine::BoxCollider2D;
@@ -19,7 +21,7 @@ TEST_F(TriggerEventsTest, AreasMovingThroughEachOtherEnterStayAndExitOncePerStep
     const struct {
         float x;
         Journal calls;
-    } steps[] = {{-2.1f, {}},   {-1.5f, {}},   {-0.9f, enter}, {-0.3f, stay}, {0.3f, stay},
+    } steps[] = {{-2.1f, {}},  {-1.5f, {}},  {-0.9f, enter}, {-0.3f, stay}, {0.3f, stay},
                  {0.9f, stay}, {1.5f, exit}, {2.1f, {}},     {0.5f, enter}, {3.0f, exit}};
     for (const auto& s : steps) {
         a.transform().setLocalPosition({s.x, 0.0f, 0.0f});
@@ -86,6 +88,35 @@ TEST_F(TriggerEventsTest, DestroyedSideEndsTheOverlapWithoutACall) {
     }
 }
 
+// Stays come once per physics step of game time, however the frames fall.
+TEST_F(TriggerEventsTest, StaysCountPhysicsStepsNotFrames) {
+    const struct {
+        double frame;
+        int frames;
+        float timeScale;
+        int stays;  // per side, after the enter
+    } cases[] = {
+        {0.02, 50, 1.0f, 49},   // one step a frame
+        {0.01, 100, 1.0f, 49},  // a step every other frame
+        {0.05, 20, 1.0f, 49},   // two or three steps a frame
+        {0.1, 10, 0.5f, 24},    // half speed: half the steps
+        {0.1, 10, 0.0f, -1},    // frozen: no step, not even the enter
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " s frames at time scale " << c.timeScale);
+        test::TriggerFixture f;
+        f.area("A", {0.0f, 0.0f});
+        f.area("B", {0.5f, 0.0f});
+        f.engine.clock().setTimeScale(c.timeScale);
+        TriggerProbe::journal().clear();
+        for (int i = 0; i < c.frames; ++i) f.engine.frame(c.frame);
+        const auto& calls = TriggerProbe::journal();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "a:Enter:B"), c.stays >= 0 ? 1 : 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "a:Stay:B"), std::max(c.stays, 0));
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "b:Stay:A"), std::max(c.stays, 0));
+    }
+}
+
 TEST_F(TriggerEventsTest, CallsFollowTheOrderTheOverlapsBegan) {
     GameObject& a = area("A", {5.0f, 0.0f});
     area("B", {-0.5f, 0.0f});
@@ -108,7 +139,8 @@ TEST_F(TriggerEventsTest, EachAreaOfAnObjectOverlapsOnItsOwn) {
 TEST_F(TriggerEventsTest, OnlyPairsWithATriggerAreaSendCalls) {
     const struct {
         bool aTrigger, bTrigger, calls;
-    } cases[] = {{true, true, true}, {true, false, true}, {false, true, true}, {false, false, false}};
+    } cases[] = {
+        {true, true, true}, {true, false, true}, {false, true, true}, {false, false, false}};
     for (const auto& c : cases) {
         test::TriggerFixture f;
         f.area("A", {0.0f, 0.0f}).getComponent<BoxCollider2D>()->isTrigger = c.aTrigger;

@@ -66,12 +66,12 @@ TEST_F(StandInsTest, AFullScreenAdCoversTheScreenWithItsNameCountdownAndCloseBut
     ASSERT_TRUE(ad);
     int rewards = 0;
     ad->show([&](const engine::Reward&) { ++rewards; });
-    seconds(3);
+    seconds(2.5);
     auto* card = survivor("AdsSdk/FullScreenAd");
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->activeInHierarchy());
     EXPECT_EQ(survivor("AdsSdk/FullScreenAd/Title")->getComponent<engine::Text>()->text, "Rewarded");
-    EXPECT_EQ(survivor("AdsSdk/FullScreenAd/Countdown")->getComponent<engine::Text>()->text, "7");
+    EXPECT_EQ(survivor("AdsSdk/FullScreenAd/Countdown")->getComponent<engine::Text>()->text, "8");
     EXPECT_FALSE(ad->canShowAd());
     // Closed by the player before the end: no reward.
     survivor("AdsSdk/FullScreenAd/Close")->getComponent<engine::Button>()->Press();

@@ -1,10 +1,11 @@
+#include "platform/tween/designer_tween.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "../core/probe.h"
 #include "platform/data/scene_loader.h"
-#include "platform/tween/designer_tween.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_manager.h"
 
@@ -38,8 +39,8 @@ struct DesignerTweenTest : ::testing::Test, test::EngineFixture {
         // Built before it goes live, as a scene change does, so that every
         // field is bound before the first OnEnable.
         engine.scenes().openBuilt("Panel", [](engine::Scene& s) {
-            auto result = engine::SceneLoader::loadJson(s, nlohmann::json::parse(kPanelScene),
-                                                        "panel.json");
+            auto result =
+                engine::SceneLoader::loadJson(s, nlohmann::json::parse(kPanelScene), "panel.json");
             EXPECT_TRUE(result.errors.empty()) << result.errors.front();
         });
         Probe::journal().clear();

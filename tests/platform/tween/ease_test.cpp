@@ -1,10 +1,11 @@
+#include "platform/tween/ease.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/data/codec.h"
-#include "platform/tween/ease.h"
 
 using engine::Ease;
 using engine::evaluateEase;
@@ -40,8 +41,9 @@ TEST_P(EveryEase, NameReadsBackAsTheSameEase) {
     EXPECT_EQ(engine::easeFromName(engine::easeName(GetParam())), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ease, EveryEase, ::testing::ValuesIn(everyEase()),
-                         [](const auto& info) { return std::string(engine::easeName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Ease, EveryEase, ::testing::ValuesIn(everyEase()), [](const auto& info) {
+    return std::string(engine::easeName(info.param));
+});
 
 // Each "in" curve is its "out" curve turned around, and each "in-out" curve
 // passes the middle at one half.
@@ -63,11 +65,11 @@ TEST(EaseValues, KnownMidpoints) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::OutSine, 0.5f, 0.7071068f}, {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::Linear, 0.5f, 0.5f},         {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},   {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::OutSine, 0.5f, 0.7071068f},  {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutBack, 0.5f, 1.0876975f},  {Ease::InBack, 0.5f, -0.0876975f},
         {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutElastic, 0.5f, 1.015625f},
     };
     for (const Case& c : cases)

@@ -1,8 +1,9 @@
+#include "platform/tween/tween_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "../core/probe.h"
 #include "platform/tween/tween.h"
-#include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
 
 using engine::Ease;
@@ -31,7 +32,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEndsNotWhenTheTweenIsMade) {
     int starts = 0;
     engine::DOLocalMoveX(go.transform(), 10.0f, 1.0f).SetDelay(0.5f).OnStart([&] { ++starts; });
     run(0.25);
-    EXPECT_EQ(x(go), 0.0f);  // waiting: nothing is written
+    EXPECT_EQ(x(go), 0.0f);                               // waiting: nothing is written
     go.transform().setLocalPosition({4.0f, 0.0f, 0.0f});  // moved by the game meanwhile
     run(0.25);
     EXPECT_EQ(starts, 1);
@@ -66,9 +67,10 @@ TEST_P(TweenLoops, PositionAtTime) {
     const LoopCase& c = GetParam();
     GameObject& go = object("Bead");
     int completions = 0;
-    auto h = engine::DOLocalMoveX(go.transform(), 10.0f, 1.0f)
-                 .SetLoops(c.loops, c.type)
-                 .OnComplete([&] { ++completions; });
+    auto h =
+        engine::DOLocalMoveX(go.transform(), 10.0f, 1.0f).SetLoops(c.loops, c.type).OnComplete([&] {
+            ++completions;
+        });
     run(c.at);
     EXPECT_FLOAT_EQ(x(go), c.expected);
     EXPECT_EQ(h.IsActive(), c.active);
@@ -147,8 +149,9 @@ TEST_F(TweenTest, ZeroSecondTweenSetsItsValueAndCompletesOnTheNextUpdate) {
         test::EngineFixture f;
         GameObject& go = GameObject::create(f.scene(), "Snap");
         int completions = 0;
-        auto h = engine::DOLocalMoveX(go.transform(), 5.0f, 0.0f).SetDelay(c.delay).OnComplete(
-            [&] { ++completions; });
+        auto h = engine::DOLocalMoveX(go.transform(), 5.0f, 0.0f).SetDelay(c.delay).OnComplete([&] {
+            ++completions;
+        });
         EXPECT_EQ(x(go), 0.0f);
         for (int i = 1; i < c.framesUntilDone; ++i) f.frames(1, kFrame);
         EXPECT_EQ(completions, 0);
