@@ -150,7 +150,14 @@ bool GameRunner::setUp(std::string& error) {
         return false;
     }
     engine_->scenes().setBuildList(std::move(entries));
-    engine_->scenes().setLoader(engine::SceneLoader::managerLoader());
+    // The scene manager opens an unreadable scene empty and goes on; the
+    // first one, though, ends the run before it starts.
+    engine_->scenes().setLoader([this, load = engine::SceneLoader::managerLoader()](
+                                    engine::Scene& scene, const engine::SceneEntry& entry) {
+        const bool readable = load(scene, entry);
+        if (!readable) unreadableScene_ = entry.name;
+        return readable;
+    });
     return true;
 }
 
@@ -189,7 +196,8 @@ bool GameRunner::openFirstScene(std::string& error) {
         }
         index = *found;
     }
-    if (!scenes.openNow(index)) {
+    unreadableScene_.clear();
+    if (!scenes.openNow(index) || !unreadableScene_.empty()) {
         const auto& entry = scenes.buildList()[static_cast<size_t>(index)];
         error = "the scene \"" + entry.name + "\" could not be read from " + entry.file.string();
         return false;

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<InputScript> script_;
     std::unique_ptr<InputRecorder> recorder_;
     std::unique_ptr<FrameOutput> output_;
+    std::string unreadableScene_;  // the last scene whose file could not be read
     int shotCounter_ = 0;
     long framesRun_ = 0;
     double secondsRun_ = 0;

@@ -9,7 +9,7 @@ namespace game {
 // time it passes the top it counts one more on its first child's text, takes
 // a new random colour and starts again at the bottom.
 class CatMove : public engine::Behaviour {
-public:
+  public:
     static constexpr float kTop = 4.0f;
     static constexpr float kBottom = -4.0f;
 
@@ -17,7 +17,7 @@ public:
 
     static void reflect(engine::Reflector<CatMove>& r);
 
-private:
+  private:
     void countAndRecolour();
 };
 

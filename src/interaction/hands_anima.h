@@ -16,7 +16,7 @@ namespace game {
 class HandsAnima : public engine::Behaviour,
                    public engine::IPointerDownHandler,
                    public engine::IPointerUpHandler {
-public:
+  public:
     static constexpr int kHandsSound = 9;  // in the tool clip list
     static constexpr const char* kTweenId = "Start";
 
@@ -29,7 +29,7 @@ public:
 
     static void reflect(engine::Reflector<HandsAnima>& r);
 
-private:
+  private:
     template <class Fn>
     void forEachStartTween(Fn fn);
 };

@@ -8,7 +8,9 @@
 namespace game {
 
 namespace {
-float clampInto(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+float clampInto(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
 }  // namespace
 
 void MyDragScript::Awake() {

@@ -34,9 +34,9 @@ class MyDragScript : public engine::Behaviour,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
                      public engine::IEndDragHandler {
-public:
+  public:
     Indicator Indicate = Indicator::No;
-    bool EnableIndicator = false;  // kept for the designers; nothing reads it
+    bool EnableIndicator = false;                   // kept for the designers; nothing reads it
     engine::Ref<engine::GameObject> IndicatorImg;   // shown while not held
     engine::Ref<engine::GameObject> IndicatorImg2;  // shown while held
     GrabPoint GrabArea = GrabPoint::AnyWhere;
@@ -85,7 +85,7 @@ public:
 
     static void reflect(engine::Reflector<MyDragScript>& r);
 
-private:
+  private:
     void breathe(float to);
     void grabAtPivot(glm::vec2 screen);
     void clampToRectangle();

@@ -26,13 +26,17 @@ void ESMBowlSp::reflect(engine::Reflector<ESMBowlSp>& r) {
     r.field("Sp_BowlMixture", &ESMBowlSp::Sp_BowlMixture);
 }
 
-void btn_SC::reflect(engine::Reflector<btn_SC>& r) { r.field("btn", &btn_SC::btn); }
+void btn_SC::reflect(engine::Reflector<btn_SC>& r) {
+    r.field("btn", &btn_SC::btn);
+}
 
 void btn_SCSecond::reflect(engine::Reflector<btn_SCSecond>& r) {
     r.field("btn", &btn_SCSecond::btn);
 }
 
-void ESMbtn_SC::reflect(engine::Reflector<ESMbtn_SC>& r) { r.field("btn", &ESMbtn_SC::btn); }
+void ESMbtn_SC::reflect(engine::Reflector<ESMbtn_SC>& r) {
+    r.field("btn", &ESMbtn_SC::btn);
+}
 
 void MutiplePositions::reflect(engine::Reflector<MutiplePositions>& r) {
     r.field("Pos", &MutiplePositions::Pos);

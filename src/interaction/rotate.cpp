@@ -5,7 +5,9 @@
 
 namespace game {
 
-void Rotate::Start() { angle = transform().eulerAngles(); }
+void Rotate::Start() {
+    angle = transform().eulerAngles();
+}
 
 // The angles are kept here rather than read back each frame, so the spin
 // never drifts through the quaternion round trip.

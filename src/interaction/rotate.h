@@ -10,7 +10,7 @@ namespace game {
 // A steady spin of 100 degrees a second about the y axis, keeping whatever
 // tilt the object had when the scene started.
 class Rotate : public engine::Behaviour {
-public:
+  public:
     static constexpr float kDegreesPerSecond = 100.0f;
 
     glm::vec3 angle{0.0f};  // the Euler angles the spin has reached

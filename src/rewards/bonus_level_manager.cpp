@@ -17,18 +17,24 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
 // eye shadow, face mask. Levels without a card (-1) show no tick.
 int tickFor(int level) {
     switch (level) {
-        case 0: return 1;
-        case 2: return 2;
-        case 3: return 3;
-        case 5: return 0;
-        default: return -1;
+        case 0:
+            return 1;
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        case 5:
+            return 0;
+        default:
+            return -1;
     }
 }
 }  // namespace
 
 void BonusLevelManager::Start() {
     if (!img_Statusbar) return;
-    engine::DOFillAmount(*img_Statusbar, keys::StatusBar.read(), 5.0f).SetEase(engine::Ease::Linear);
+    engine::DOFillAmount(*img_Statusbar, keys::StatusBar.read(), 5.0f)
+        .SetEase(engine::Ease::Linear);
 }
 
 void BonusLevelManager::bonusbtnOnclick() {

@@ -13,7 +13,7 @@ namespace game {
 // panel, then four levels to choose from, the chosen one ticked, played in
 // the level scene.
 class BonusLevelManager : public engine::Behaviour {
-public:
+  public:
     // Entry 0 the intro panel, entry 1 the level choice.
     std::vector<engine::Ref<engine::GameObject>> Phases;
     // One tick per offered level.

@@ -18,8 +18,9 @@ constexpr float kIconSpring = 0.2f;
 constexpr float kHeaderSlide = 1.0f;
 constexpr double kCountStep = 0.1;
 
-
-void addTo(const IntKey& key, int amount) { key.write(key.read() + amount); }
+void addTo(const IntKey& key, int amount) {
+    key.write(key.read() + amount);
+}
 }  // namespace
 
 void CSwinScript::Start() {
@@ -36,7 +37,8 @@ void CSwinScript::Start() {
 void CSwinScript::springTo(engine::GameObject* mover, engine::Transform* slot, float duration,
                            std::function<void()> arrived) {
     if (!mover || !slot) {
-        engine::log().designerError(gameObject().path() + ": CSwinScript is missing an icon or its place");
+        engine::log().designerError(gameObject().path() +
+                                    ": CSwinScript is missing an icon or its place");
         arrived();
         return;
     }
@@ -81,7 +83,8 @@ void CSwinScript::CoinAnim() {
 void CSwinScript::HeaderAnim() {
     springTo(Ob_TxtMove.get(), T_Txt.get(), kHeaderSlide, [this] {
         if (T_Txt)
-            if (auto* text = T_Txt->gameObject().getComponent<engine::Text>()) text->setEnabled(true);
+            if (auto* text = T_Txt->gameObject().getComponent<engine::Text>())
+                text->setEnabled(true);
         if (Ob_Claim) engine::DesignerTween::Restart(*Ob_Claim, "In");
         if (Ob_Nothanks) engine::DesignerTween::Restart(*Ob_Nothanks, "In");
     });

@@ -13,7 +13,7 @@ namespace game {
 // after the other and count to ten, each reward stored the moment its count
 // starts; a header slides in with the doubled-claim and no-thanks buttons.
 class CSwinScript : public engine::Behaviour {
-public:
+  public:
     static constexpr int RewardHeart = 10;
     static constexpr int RewardFollower = 10;
     static constexpr int RewardCoin = 10;
@@ -53,7 +53,7 @@ public:
 
     static void reflect(engine::Reflector<CSwinScript>& r);
 
-private:
+  private:
     // Springs `mover` onto `slot`, then runs `arrived`.
     void springTo(engine::GameObject* mover, engine::Transform* slot, float duration,
                   std::function<void()> arrived);

@@ -69,7 +69,9 @@ void UnlockItems::buyWithCoins() {
     if (shell) shell->CoinUpdate();
 }
 
-void UnlockItems::UnlockItem_Reward() { markUnlocked(); }
+void UnlockItems::UnlockItem_Reward() {
+    markUnlocked();
+}
 
 void UnlockItems::markUnlocked() {
     keys::UnlockItem(item_Id).write(1);

@@ -12,7 +12,7 @@ namespace game {
 // shows a lock and costs coins or a watched rewarded ad; once unlocked
 // (stored per item id, never cleared) a tap runs the item's action.
 class UnlockItems : public engine::Behaviour {
-public:
+  public:
     int item_Id = 0;
     engine::Ref<engine::GameObject> item_Lock;
     bool _coin = false;  // coin price; otherwise a rewarded ad unlocks it
@@ -27,7 +27,7 @@ public:
 
     static void reflect(engine::Reflector<UnlockItems>& r);
 
-private:
+  private:
     void unlockByAd();
     void buyWithCoins();
     void markUnlocked();

@@ -14,7 +14,6 @@ void setActive(engine::GameObject* object, bool on) {
     if (object) object->setActive(on);
 }
 
-
 // Shows a bubble and plays its pop-in.
 void popIn(engine::GameObject* bubble) {
     if (!bubble) return;
@@ -25,15 +24,20 @@ void popIn(engine::GameObject* bubble) {
 }  // namespace
 
 ChatScene::Question ChatScene::first() {
-    return {Ob_typpingBubble.get(), FirstOption.get(), St_Frist_Answer, St_Frist_reply,
-            Ob_PurpleBubble.get(),  Txt_Pupplebubble.get(), Ob_FristReply.get(),
-            txt_FristReply.get()};
+    return {Ob_typpingBubble.get(), FirstOption.get(),     St_Frist_Answer,
+            St_Frist_reply,         Ob_PurpleBubble.get(), Txt_Pupplebubble.get(),
+            Ob_FristReply.get(),    txt_FristReply.get()};
 }
 
 ChatScene::Question ChatScene::second() {
-    return {Ob_typpingBubbleSecond.get(), SecondOption.get(),         St_Second_Answer,
-            St_Second_reply,              Ob_PurpleBubbleSecond.get(), Txt_PupplebubbleSecond.get(),
-            Ob_SecondReply.get(),         txt_SecondReply.get()};
+    return {Ob_typpingBubbleSecond.get(),
+            SecondOption.get(),
+            St_Second_Answer,
+            St_Second_reply,
+            Ob_PurpleBubbleSecond.get(),
+            Txt_PupplebubbleSecond.get(),
+            Ob_SecondReply.get(),
+            txt_SecondReply.get()};
 }
 
 void ChatScene::showPick(const Question& q, int i, const char* which) {
@@ -67,7 +71,9 @@ void ChatScene::FristAnswer() {
     engine::log().info("FristAnswer");
 }
 
-void ChatScene::SecondAnswer() { StartCoroutine(judgeSecond()); }
+void ChatScene::SecondAnswer() {
+    StartCoroutine(judgeSecond());
+}
 
 engine::Task ChatScene::judgeFirst() {
     co_await engine::WaitForSeconds(kJudgeDelay);

@@ -15,7 +15,7 @@ namespace game {
 // seconds after the judging call the right answer leads on (second question,
 // then the win screen) and a wrong one opens the loss screen.
 class ChatScene : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> Ob_fristChat;
     engine::Ref<engine::GameObject> Ob_typpingBubble;
     engine::Ref<engine::GameObject> FirstOption;
@@ -52,7 +52,7 @@ public:
 
     static void reflect(engine::Reflector<ChatScene>& r);
 
-private:
+  private:
     // The fields one question works with.
     struct Question {
         engine::GameObject* typingBubble;

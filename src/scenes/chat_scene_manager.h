@@ -13,7 +13,7 @@ namespace game {
 // The chat scene's frame: opens the conversation the customer service desk
 // picked, shows the wallet, and leaves the scene.
 class ChatSceneManager : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> OB_Chat;
     engine::Ref<engine::Text> txt_Coin;
 

@@ -13,7 +13,7 @@ namespace game {
 // either sends the player to help a customer (a chat drawn at random) or
 // back to the main menu.
 class CustomerServiceManager : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Text> txt_Coin;
     engine::Ref<engine::Text> txt_Heart;
     engine::Ref<engine::Text> txt_Follower;
@@ -31,7 +31,7 @@ public:
 
     static void reflect(engine::Reflector<CustomerServiceManager>& r);
 
-private:
+  private:
     void fillStatusBar(float duration);
 };
 

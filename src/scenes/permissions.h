@@ -9,7 +9,7 @@ namespace game {
 // switched on, so that pictures can be saved to the gallery. The request is
 // made whatever the answer to the question before it.
 class Permissions : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* kWriteStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
 
     void OnEnable() override;

@@ -25,7 +25,8 @@ void ScratchDemoUI::Start() {
             if (self) self->OnEraseProgress(p);
         });
     } else {
-        engine::log().designerError("ScratchDemoUI on " + gameObject().path() + " has no EraseProgress");
+        engine::log().designerError("ScratchDemoUI on " + gameObject().path() +
+                                    " has no EraseProgress");
     }
     OnDropdown(SelectMode != engine::ScratchMode::Erase ? 1 : 0);
     engine::log().info("Demo UI");
@@ -44,7 +45,8 @@ void ScratchDemoUI::OnDropdown(int id) {
 
 void ScratchDemoUI::wait() {
     if (!Card || !CardManager) {
-        engine::log().designerError("ScratchDemoUI on " + gameObject().path() + " needs Card and CardManager");
+        engine::log().designerError("ScratchDemoUI on " + gameObject().path() +
+                                    " needs Card and CardManager");
         return;
     }
     Card->SetResetAllowed(true);
@@ -73,7 +75,8 @@ void ScratchDemoUI::testCompletion() {
 
 void ScratchDemoUI::completeFaceMask() {
     isDon = true;
-    if (LevelManager* frame = LevelManager::instance(); frame && frame->P_Spark) frame->P_Spark->play();
+    if (LevelManager* frame = LevelManager::instance(); frame && frame->P_Spark)
+        frame->P_Spark->play();
     engine::log().info("Completed");
     if (FMM1->Ob_brush) engine::DesignerTween::Restart(*FMM1->Ob_brush, "Out");
     if (FMM1->Ob_Timer) {
@@ -97,7 +100,8 @@ void ScratchDemoUI::completeLips() {
     if (hint)
         hint->gameObject().setActive(false);
     else
-        engine::log().designerError("ScratchDemoUI on " + gameObject().path() + " has no hint under its first child");
+        engine::log().designerError("ScratchDemoUI on " + gameObject().path() +
+                                    " has no hint under its first child");
 }
 
 void ScratchDemoUI::ChangeColor() {

@@ -12,7 +12,7 @@ namespace game {
 // What the lips reveal needs of the lipstick level: its level script derives
 // from this and reflects these fields under their own names.
 class LipstickRevealHost : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> Ob_CottonBud;  // the bud the player rubs with
     engine::Ref<engine::GameObject> Ph2Nxt;        // the phase's next button
 };
@@ -20,7 +20,7 @@ public:
 // What the face-mask reveal needs of face mask one: its level script derives
 // from this, reflects these fields and starts its setting timer in WatchFun.
 class FaceMaskRevealHost : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> Ob_brush;
     engine::Ref<engine::GameObject> Ob_Timer;
     virtual void WatchFun() = 0;
@@ -31,7 +31,7 @@ public:
 // reports into one progress value and, at the level's threshold, plays the
 // level's next step once. Exactly one of FMM1 and LMM is set.
 class ScratchDemoUI : public engine::Behaviour {
-public:
+  public:
     static constexpr float kFaceMaskDone = 0.8f;
     static constexpr float kLipsDone = 1.0f;
 
@@ -53,7 +53,7 @@ public:
 
     static void reflect(engine::Reflector<ScratchDemoUI>& r);
 
-private:
+  private:
     void wait();
     void testCompletion();
     void completeFaceMask();

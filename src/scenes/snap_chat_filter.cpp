@@ -19,14 +19,15 @@ void SnapChatFilter::collect(engine::GameObject& object) {
 void SnapChatFilter::OnEnable() {
     engine::ColorMatrix matrix;
     if (!engine::ColorMatrix::preset(Look, matrix)) {
-        engine::log().designerError("SnapChatFilter on " + gameObject().path() + ": no look named '" +
-                                    Look + "'");
+        engine::log().designerError("SnapChatFilter on " + gameObject().path() +
+                                    ": no look named '" + Look + "'");
         return;
     }
     if (!Picture) return;
     originals_.clear();
     collect(*Picture);
-    const float screenPerCanvas = static_cast<float>(engine::Screen::height()) / engine::Canvas::kReferenceHeight;
+    const float screenPerCanvas =
+        static_cast<float>(engine::Screen::height()) / engine::Canvas::kReferenceHeight;
     for (Original& o : originals_) {
         const float tall = o.image->transform().rectSize().y * screenPerCanvas;
         const glm::vec4 tint(glm::vec3(o.color), 1.0f);  // the image keeps its own alpha

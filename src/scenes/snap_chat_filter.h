@@ -21,7 +21,7 @@ namespace game {
 // switched off, the portrait looks as it did. It sits on a filter overlay
 // of SnapChatManager, so choosing a filter switches the look with it.
 class SnapChatFilter : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> Picture;
     std::string Look = "Sepia";
 
@@ -30,7 +30,7 @@ public:
 
     static void reflect(engine::Reflector<SnapChatFilter>& r);
 
-private:
+  private:
     struct Original {
         engine::Ref<engine::Image> image;
         engine::Sprite sprite;

@@ -36,11 +36,14 @@ void SnapChatManager::Start() {
 
 void SnapChatManager::ChangeFilter(int i) {
     click();
-    if (LevelManager* frame = LevelManager::instance(); frame && frame->P_Spark) frame->P_Spark->play();
+    if (LevelManager* frame = LevelManager::instance(); frame && frame->P_Spark)
+        frame->P_Spark->play();
     setAll(Ob_Tick, false);
     setAll(Ob_Filters, false);
     setAll(Ob_Filters2, false);
-    const auto within = [i](const auto& list) { return i >= 0 && i < static_cast<int>(list.size()); };
+    const auto within = [i](const auto& list) {
+        return i >= 0 && i < static_cast<int>(list.size());
+    };
     if (!within(Ob_Filters) || !within(Ob_Filters2) || !within(Ob_Tick))
         engine::log().designerError("SnapChatManager on " + gameObject().path() + ": filter " +
                                     std::to_string(i) + " is not in all three lists");

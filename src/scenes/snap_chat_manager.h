@@ -16,7 +16,7 @@ namespace game {
 // next button slides the filter list out and, two seconds later, swaps the
 // filter screen for the one that follows.
 class SnapChatManager : public engine::Behaviour {
-public:
+  public:
     static constexpr float kStatusBarSeconds = 5.0f;
     static constexpr float kLeaveSeconds = 2.0f;
 
@@ -35,7 +35,7 @@ public:
 
     static void reflect(engine::Reflector<SnapChatManager>& r);
 
-private:
+  private:
     engine::Task leave();
 };
 

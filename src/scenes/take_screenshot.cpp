@@ -8,14 +8,17 @@
 
 namespace game {
 
-std::string TakeScreenshot::FileNameFor(const std::string& prefix, const engine::LocalDateTime& at) {
+std::string TakeScreenshot::FileNameFor(const std::string& prefix,
+                                        const engine::LocalDateTime& at) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", at.year, at.month, at.day,
                   at.hour, at.minute, at.second);
     return prefix + stamp + ".png";
 }
 
-void TakeScreenshot::TakeAShot() { StartCoroutine(CaptureIt()); }
+void TakeScreenshot::TakeAShot() {
+    StartCoroutine(CaptureIt());
+}
 
 // Each step waits for the end of the frame, so the capture reads a frame
 // drawn without the interface and the flash shows for exactly one frame.
@@ -39,7 +42,9 @@ engine::Task TakeScreenshot::CaptureIt() {
 
 void TakeScreenshot::GetFromGaller() {
     engine::Ref<TakeScreenshot> self(this);
-    engine::GalleryService::current().GetImageFromGallery(
+    engine::GalleryService& gallery = engine::GalleryService::current();
+    gallery.setPickAlbum(GameName);  // the window's picker shows the game's own album
+    gallery.GetImageFromGallery(
         [self](std::optional<std::filesystem::path> path) {
             engine::log().info("Image path: " + (path ? path->string() : std::string()));
             if (path && self) self->showPicked(path->string());
@@ -54,7 +59,8 @@ void TakeScreenshot::showPicked(const std::string& path) {
         return;
     }
     if (!ScreenImg) {
-        engine::log().designerError("TakeScreenshot on " + gameObject().path() + " has no ScreenImg");
+        engine::log().designerError("TakeScreenshot on " + gameObject().path() +
+                                    " has no ScreenImg");
         return;
     }
     ScreenImg->sprite = picture->sprite;

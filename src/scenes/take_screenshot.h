@@ -17,7 +17,7 @@ namespace game {
 //
 // It must not sit under `Ui`: hiding the interface would stop the capture.
 class TakeScreenshot : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> Ui;     // hidden while the screen is captured
     engine::Ref<engine::GameObject> blink;  // the flash, shown for one frame after
     std::string GameName;                   // the gallery album
@@ -34,7 +34,7 @@ public:
 
     static void reflect(engine::Reflector<TakeScreenshot>& r);
 
-private:
+  private:
     engine::Task CaptureIt();
     void showPicked(const std::string& path);
 };

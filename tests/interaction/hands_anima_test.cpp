@@ -1,5 +1,6 @@
-#include "../platform/ui/ui_fixture.h"
 #include "interaction/hands_anima.h"
+
+#include "../platform/ui/ui_fixture.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/ui/image.h"
 

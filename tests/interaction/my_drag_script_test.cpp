@@ -36,8 +36,7 @@ TEST_P(DragScaleTest, FingerPixelsAreDividedByTheCanvasScaleFactor) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, DragScaleTest,
                          ::testing::Values(ScaleCase{3840, 100, 50},  // scale factor 2
-                                           ScaleCase{1920, 100, 100},
-                                           ScaleCase{960, 100, 200}));
+                                           ScaleCase{1920, 100, 100}, ScaleCase{960, 100, 200}));
 
 TEST_F(DragTest, ToolStaysUnderTheFingerOverManyMoves) {
     drag->ClampType = Clamping::NonClamp;
@@ -83,20 +82,38 @@ TEST_P(DragClampTest, DragStepsAreClampedIntoTheRectangle) {
 
 // The default screen is 540 x 960: 96 screen pixels a world unit, half a
 // screen pixel a canvas pixel.
-INSTANTIATE_TEST_SUITE_P(
-    Rectangles, DragClampTest,
-    ::testing::Values(
-        ClampCase{"world, far up and right", PositionType::Position, {-1, 1, -2, 2}, 0.5f,
-                  {900, 900}, {1, 2, 0.5f}},
-        ClampCase{"world, far down and left", PositionType::Position, {-1, 1, -2, 2}, 0.0f,
-                  {-900, -900}, {-1, -2, 0}},
-        ClampCase{"world, inside", PositionType::Position, {-1, 1, -2, 2}, 0.0f,
-                  {48, -96}, {0.5f, -1, 0}},
-        ClampCase{"local, far right", PositionType::LocalPosition, {-100, 100, -50, 50}, 3.0f,
-                  {900, 10}, {100, 20, 3}},
-        ClampCase{"local, far down", PositionType::LocalPosition, {-100, 100, -50, 50}, 0.0f,
-                  {-20, -900}, {-40, -50, 0}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Rectangles, DragClampTest,
+                         ::testing::Values(ClampCase{"world, far up and right",
+                                                     PositionType::Position,
+                                                     {-1, 1, -2, 2},
+                                                     0.5f,
+                                                     {900, 900},
+                                                     {1, 2, 0.5f}},
+                                           ClampCase{"world, far down and left",
+                                                     PositionType::Position,
+                                                     {-1, 1, -2, 2},
+                                                     0.0f,
+                                                     {-900, -900},
+                                                     {-1, -2, 0}},
+                                           ClampCase{"world, inside",
+                                                     PositionType::Position,
+                                                     {-1, 1, -2, 2},
+                                                     0.0f,
+                                                     {48, -96},
+                                                     {0.5f, -1, 0}},
+                                           ClampCase{"local, far right",
+                                                     PositionType::LocalPosition,
+                                                     {-100, 100, -50, 50},
+                                                     3.0f,
+                                                     {900, 10},
+                                                     {100, 20, 3}},
+                                           ClampCase{"local, far down",
+                                                     PositionType::LocalPosition,
+                                                     {-100, 100, -50, 50},
+                                                     0.0f,
+                                                     {-20, -900},
+                                                     {-40, -50, 0}}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Release: where the tool goes ---------------------------------------------
 
@@ -143,18 +160,17 @@ TEST_P(DragReturnTest, ReleaseLeavesOrReturnsTheTool) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, DragReturnTest,
-    ::testing::Values(
-        ReturnCase{"stays where released", OnUpPosition::CurrentPosition, Movement::Fast,
-                   PositionType::Position, false, false, false},
-        ReturnCase{"jumps back in the world", OnUpPosition::StartPosition, Movement::Fast,
-                   PositionType::Position, false, true, true},
-        ReturnCase{"jumps back to its local place under a moved parent",
-                   OnUpPosition::StartPosition, Movement::Fast, PositionType::LocalPosition, true,
-                   true, true},
-        ReturnCase{"glides back in the world", OnUpPosition::StartPosition, Movement::Smooth,
-                   PositionType::Position, false, false, true},
-        ReturnCase{"glides back to its local place", OnUpPosition::StartPosition,
-                   Movement::Smooth, PositionType::LocalPosition, true, false, true}),
+    ::testing::Values(ReturnCase{"stays where released", OnUpPosition::CurrentPosition,
+                                 Movement::Fast, PositionType::Position, false, false, false},
+                      ReturnCase{"jumps back in the world", OnUpPosition::StartPosition,
+                                 Movement::Fast, PositionType::Position, false, true, true},
+                      ReturnCase{"jumps back to its local place under a moved parent",
+                                 OnUpPosition::StartPosition, Movement::Fast,
+                                 PositionType::LocalPosition, true, true, true},
+                      ReturnCase{"glides back in the world", OnUpPosition::StartPosition,
+                                 Movement::Smooth, PositionType::Position, false, false, true},
+                      ReturnCase{"glides back to its local place", OnUpPosition::StartPosition,
+                                 Movement::Smooth, PositionType::LocalPosition, true, false, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(DragTest, SmoothReturnTakesATenthOfASecond) {

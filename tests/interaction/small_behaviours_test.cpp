@@ -22,7 +22,8 @@ TEST_F(SmallBehavioursTest, RotateSpinsAboutYAndKeepsItsTilt) {
 
     GameObject& expected = GameObject::create(scene(), "Expected");
     expected.transform().setEulerAngles({30, 100, 0});
-    const float dot = std::abs(glm::dot(spinner.transform().rotation(), expected.transform().rotation()));
+    const float dot =
+        std::abs(glm::dot(spinner.transform().rotation(), expected.transform().rotation()));
     EXPECT_NEAR(dot, 1.0f, 1e-4);
     // The first frame's Update already turns it, so a second is 60 steps.
     EXPECT_NEAR(spinner.getComponent<game::Rotate>()->angle.y, 100.0f, 1e-2);

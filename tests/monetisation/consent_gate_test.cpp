@@ -41,8 +41,11 @@ TEST_P(ConsentGateTest, TheGameAlwaysGoesOnToTheNextScene) {
     seconds(3);
     EXPECT_EQ(sceneName(), "Splash");
     EXPECT_FALSE(services->consent().formShowing());
-    if (!c.logged.empty()) EXPECT_TRUE(logged(c.logged)) << c.logged;
-    if (c.logged.empty()) EXPECT_FALSE(logged("Consent error"));
+    if (!c.logged.empty()) {
+        EXPECT_TRUE(logged(c.logged)) << c.logged;
+    } else {
+        EXPECT_FALSE(logged("Consent error"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

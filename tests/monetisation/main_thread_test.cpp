@@ -46,10 +46,11 @@ TEST_P(MainThreadTest, EveryHandlerRunsOnTheMainThread) {
     const auto& threads = ads.handlerThreads();
     EXPECT_GT(threads.handlersRun.load(), 10);
     EXPECT_EQ(threads.handlersOffMainThread.load(), 0);
-    if (GetParam().mainThreadDelivery)
+    if (GetParam().mainThreadDelivery) {
         EXPECT_EQ(threads.answersFromOtherThreads.load(), 0);
-    else
+    } else {
         EXPECT_EQ(threads.answersFromOtherThreads.load(), threads.handlersRun.load());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Delivery, MainThreadTest,

@@ -11,13 +11,14 @@ namespace {
 
 // An item button: its lock, its price text and an action that shows "<name>Shown".
 json item(const std::string& name, int id, bool coin, int price) {
-    json unlock = {{"type", "UnlockItems"},
-                   {"item_Id", id},
-                   {"item_Lock", name + "/Lock"},
-                   {"_coin", coin},
-                   {"value_Amount", price},
-                   {"price_Text", name + "/Price"},
-                   {"perform_Function", {{{"target", name + "Shown"}, {"call", "SetActive"}, {"arg", true}}}}};
+    json unlock = {
+        {"type", "UnlockItems"},
+        {"item_Id", id},
+        {"item_Lock", name + "/Lock"},
+        {"_coin", coin},
+        {"value_Amount", price},
+        {"price_Text", name + "/Price"},
+        {"perform_Function", {{{"target", name + "Shown"}, {"call", "SetActive"}, {"arg", true}}}}};
     return {{"name", name},
             {"components", {{{"type", "Image"}}, {{"type", "Button"}}, unlock}},
             {"children",
@@ -25,8 +26,9 @@ json item(const std::string& name, int id, bool coin, int price) {
 }
 
 json shopScene() {
-    json shell = {{"name", "Shell"},
-                  {"components", {{{"type", "GamePlay"}, {"NoCash", "NoCash"}, {"Coin_txt", "Coins"}}}}};
+    json shell = {
+        {"name", "Shell"},
+        {"components", {{{"type", "GamePlay"}, {"NoCash", "NoCash"}, {"Coin_txt", "Coins"}}}}};
     return {{"objects",
              {shell,
               {{"name", "Coins"}, {"components", {{{"type", "Text"}}}}},

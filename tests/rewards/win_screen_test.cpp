@@ -15,7 +15,9 @@ json object(const std::string& name, json components = json::array(), bool activ
             json children = json::array()) {
     return {{"name", name}, {"active", active}, {"components", components}, {"children", children}};
 }
-json text() { return json::array({{{"type", "Text"}}}); }
+json text() {
+    return json::array({{{"type", "Text"}}});
+}
 
 // Three icons that fly from below into their slots, a header and two buttons.
 json winPanel() {
@@ -37,9 +39,14 @@ json winPanel() {
                    {"T_Txt", "Win/HeaderSpot"},
                    {"Ob_Claim", "Win/Claim"},
                    {"Ob_Nothanks", "Win/NoThanks"}};
-    json pop = json::array({{{"type", "DesignerTween"}, {"id", "In"}, {"kind", "scale"},
-                             {"useFrom", true}, {"from", {0, 0, 1}}, {"to", {1, 1, 1}},
-                             {"duration", 0.3}, {"autoplay", false}}});
+    json pop = json::array({{{"type", "DesignerTween"},
+                             {"id", "In"},
+                             {"kind", "scale"},
+                             {"useFrom", true},
+                             {"from", {0, 0, 1}},
+                             {"to", {1, 1, 1}},
+                             {"duration", 0.3},
+                             {"autoplay", false}}});
     json children = json::array();
     for (auto [name, x] : {std::pair{"Heart", -2.0}, {"Follower", 0.0}, {"Coin", 2.0}}) {
         json mover = object(name);
@@ -67,18 +74,22 @@ json winPanel() {
 // A scene with the coin manager, its coin counter, a frame that only serves
 // effects, and the win panel (inactive, as a chat leaves it).
 json winScene() {
-    json manager = object(
-        "CoinManager",
-        json::array({{{"type", "CoinManager"}, {"CoinsPrefeb", "CoinManager/Template"},
-                      {"Animation_Delay", 0.1}, {"Min_AnimDuration", 0.4}, {"Max_AnimDuration", 0.6}}}),
-        true, {object("Pool"), object("Template", json::array(), false)});
+    json manager = object("CoinManager",
+                          json::array({{{"type", "CoinManager"},
+                                        {"CoinsPrefeb", "CoinManager/Template"},
+                                        {"Animation_Delay", 0.1},
+                                        {"Min_AnimDuration", 0.4},
+                                        {"Max_AnimDuration", 0.6}}}),
+                          true, {object("Pool"), object("Template", json::array(), false)});
     json counter = object("Counter", json::array(), true, {object("Land"), object("Text", text())});
     counter["position"] = {3, 4, 0};
-    json registry = object("Registry", json::array({{{"type", "Targets"}, {"Text_Targets", {"Counter"}}}}));
-    json frame = object("Frame", json::array({{{"type", "LevelManager"}, {"b", true},
-                                                {"P_Completation", "Frame/Burst"}}}),
-                        true, {object("Burst", json::array({{{"type", "ParticleSystem"},
-                                                             {"playOnAwake", false}}}))});
+    json registry =
+        object("Registry", json::array({{{"type", "Targets"}, {"Text_Targets", {"Counter"}}}}));
+    json frame = object(
+        "Frame",
+        json::array({{{"type", "LevelManager"}, {"b", true}, {"P_Completation", "Frame/Burst"}}}),
+        true,
+        {object("Burst", json::array({{{"type", "ParticleSystem"}, {"playOnAwake", false}}}))});
     return {{"objects", {manager, counter, registry, frame, winPanel()}}};
 }
 
@@ -123,7 +134,7 @@ TEST_F(WinScreenTest, EachRewardIsStoredWhenItsCountStarts) {
     seconds(0.2);
     EXPECT_EQ(wallet(), coinsBefore + 10);
     EXPECT_EQ(text("Counter/Text"), std::to_string(wallet()));  // the counter shows the wallet
-    EXPECT_NE(text("Win/CoinCount"), "10");  // still counting
+    EXPECT_NE(text("Win/CoinCount"), "10");                     // still counting
     seconds(1.5);
     for (const char* count : {"Win/HeartCount", "Win/FollowerCount", "Win/CoinCount"})
         EXPECT_EQ(text(count), "10") << count;

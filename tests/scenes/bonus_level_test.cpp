@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "scene_fixture.h"
 #include "platform/ui/image.h"
 #include "rewards/bonus_level_manager.h"
+#include "scene_fixture.h"
 #include "shell/stored_keys.h"
 
 using nlohmann::json;
@@ -83,7 +83,9 @@ TEST_P(SelectLevelTest, TicksTheChosenLevelAndPlaysIt) {
 INSTANTIATE_TEST_SUITE_P(Levels, SelectLevelTest,
                          ::testing::Values(Pick{0, 1}, Pick{2, 2}, Pick{3, 3}, Pick{5, 0},
                                            Pick{1, -1}, Pick{4, -1}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(BonusLevelTest, PickingWithoutAChoicePlaysLevelZero) {
     open();

@@ -16,8 +16,14 @@ json bubble(const std::string& name) {
     return {{"name", name},
             {"active", false},
             {"components",
-             {{{"type", "DesignerTween"}, {"id", "In"}, {"kind", "scale"}, {"useFrom", true},
-               {"from", {0, 0, 1}}, {"to", {1, 1, 1}}, {"duration", 0.3}, {"autoplay", false}}}},
+             {{{"type", "DesignerTween"},
+               {"id", "In"},
+               {"kind", "scale"},
+               {"useFrom", true},
+               {"from", {0, 0, 1}},
+               {"to", {1, 1, 1}},
+               {"duration", 0.3},
+               {"autoplay", false}}}},
             {"children", {textObject("Text")}}};
 }
 
@@ -146,7 +152,8 @@ TEST_P(ChatJudgingTest, JudgesTwoSecondsAfterTheCall) {
     if (c.secondShown) {
         EXPECT_TRUE(heard(4));
         if (c.secondPick >= 0) chat0().SecondQOption(c.secondPick);
-        EXPECT_EQ(text("Chats/Chat0/Second/Answer/Text"), c.secondPick >= 0 ? "B" + std::to_string(c.secondPick) : "");
+        EXPECT_EQ(text("Chats/Chat0/Second/Answer/Text"),
+                  c.secondPick >= 0 ? "B" + std::to_string(c.secondPick) : "");
         chat0().SecondAnswer();
         seconds(2.1);
     }

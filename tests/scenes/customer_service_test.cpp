@@ -1,8 +1,7 @@
-#include "scenes/customer_service_manager.h"
-
 #include "platform/core/random.h"
 #include "platform/ui/image.h"
 #include "scene_fixture.h"
+#include "scenes/customer_service_manager.h"
 #include "shell/stored_keys.h"
 
 using nlohmann::json;
@@ -84,8 +83,7 @@ TEST_P(ChatDrawTest, HelpingDrawsAChatAndOpensTheChatSceneDirectly) {
 INSTANTIATE_TEST_SUITE_P(Chats, ChatDrawTest,
                          ::testing::Values(Draw{"FirstHelpDrawsZero", -1, 0},
                                            Draw{"FirstHelpDrawsOne", -1, 1},
-                                           Draw{"SameChatAgain", 1, 1},
-                                           Draw{"OtherChat", 1, 0},
+                                           Draw{"SameChatAgain", 1, 1}, Draw{"OtherChat", 1, 0},
                                            Draw{"FromZeroToOne", 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -13,9 +13,10 @@ namespace test {
 // (17:05:42 on 9 March 2024) and a permission service that grants.
 struct PhotoFixture : UiFixture {
     PhotoFixture() {
-        root = std::filesystem::temp_directory_path() /
-               ("atelier-photo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            std::filesystem::temp_directory_path() /
+            ("atelier-photo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         gallery.setRoot(root / "gallery");
         gallery.setClock([] { return engine::LocalDateTime{2024, 3, 9, 17, 5, 42}; });

@@ -92,7 +92,8 @@ std::string giantPngHeader() {
     std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     const uint32_t side = 100000;
     for (int k = 0; k < 2; ++k)
-        for (int shift = 24; shift >= 0; shift -= 8) s.push_back(static_cast<char>((side >> shift) & 0xFF));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            s.push_back(static_cast<char>((side >> shift) & 0xFF));
     s += std::string("\x08\x02\0\0\0", 5);
     return s;
 }
@@ -111,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFileCase{"absent.png", ""},
                       BadFileCase{"notes.png", "these are my notes, not a picture"},
                       BadFileCase{"giant.png", giantPngHeader()},
-                      BadFileCase{"broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24)}),
+                      BadFileCase{
+                          "broken.png",
+                          std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24)}),
     [](const auto& info) { return "File" + std::to_string(info.index); });
 
 TEST_F(GalleryTest, NamesWithFoldersAreNotSaved) {
@@ -129,7 +132,7 @@ TEST_F(GalleryTest, NamesWithFoldersAreNotSaved) {
 TEST_F(GalleryTest, InteractivePickerIsOfferedTheAlbumsPictures) {
     engine::RgbImage picture{2, 2, std::vector<uint8_t>(12, 255)};
     gallery.SaveImageToGallery(picture, "Album", "a.png");
-    gallery.setPickAlbum("Album");
+    shot->GameName = "Album";
     std::vector<fs::path> offered;
     gallery.setInteractivePicker([&](const std::vector<fs::path>& pictures, auto answer) {
         offered = pictures;
@@ -139,6 +142,44 @@ TEST_F(GalleryTest, InteractivePickerIsOfferedTheAlbumsPictures) {
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0].filename(), "a.png");
     EXPECT_TRUE(screen->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The window's picker: the album's pictures to tap, and a cancel button.
+TEST_F(GalleryTest, ScenePickerShowsTheAlbumAndAnswersWithTheTappedPicture) {
+    engine::RgbImage picture{4, 2, std::vector<uint8_t>(24, 128)};
+    gallery.SaveImageToGallery(picture, "Album", "a.png");
+    shot->GameName = "Album";
+    gallery.setInteractivePicker(engine::GalleryService::scenePicker());
+    shot->GetFromGaller();
+    frames(1);
+    engine::Scene& overlays = engine.scenes().persistentScene();
+    GameObject* thumb = overlays.find("GalleryPicker/Veil/Panel/Picture0");
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(overlays.find("GalleryPicker/Veil/Panel/Picture1"), nullptr);
+    tap(screenPoint(*thumb));
+    frames(1);
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_EQ(glm::ivec2(screenImage->sprite->nativeSize), glm::ivec2(4, 2));
+    EXPECT_EQ(overlays.find("GalleryPicker"), nullptr);
+}
+
+TEST_F(GalleryTest, ScenePickerCancelLeavesTheImageAlone) {
+    shot->GameName = "Empty";
+    gallery.setInteractivePicker(engine::GalleryService::scenePicker());
+    shot->GetFromGaller();
+    frames(1);
+    engine::Scene& overlays = engine.scenes().persistentScene();
+    GameObject* cancel = overlays.find("GalleryPicker/Veil/Panel/Cancel");
+    ASSERT_NE(cancel, nullptr);
+    tap(screenPoint(*cancel));
+    frames(1);
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_EQ(overlays.find("GalleryPicker"), nullptr);
+    EXPECT_TRUE(engine.log().contains("Image path: "));
 }
 
 }  // namespace

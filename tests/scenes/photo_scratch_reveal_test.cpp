@@ -1,6 +1,7 @@
 #include "../platform/ui/ui_fixture.h"
 #include "interaction/my_drag_script.h"
 #include "platform/fx/particle_system.h"
+#include "platform/scratch/scratch_card_image.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -15,7 +16,7 @@ namespace {
 class FakeLipstickLevel : public game::LipstickRevealHost {};
 
 class FakeFaceMaskLevel : public game::FaceMaskRevealHost {
-public:
+  public:
     void WatchFun() override { ++watches; }
     int watches = 0;
 };
@@ -160,7 +161,8 @@ TEST_P(RevealThresholdTest, CompletionRunsOnceAtTheLevelsThreshold) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, RevealThresholdTest,
     ::testing::Values(
-        ThresholdCase{"restore: a quarter erased is three quarters revealed", true, {0.25f}, 0.75f, 0},
+        ThresholdCase{
+            "restore: a quarter erased is three quarters revealed", true, {0.25f}, 0.75f, 0},
         ThresholdCase{"lips: almost all is not done", true, {0.5f, 0.01f}, 0.99f, 0},
         ThresholdCase{"lips: only a full reveal", true, {0.3f, 0.0f}, 1.0f, 1},
         ThresholdCase{"lips: once", true, {0.0f, 0.2f, 0.0f}, 1.0f, 1},

@@ -19,7 +19,7 @@ struct ChatPlay {
 };
 
 class ChatFileTest : public SceneFilesTest, public ::testing::WithParamInterface<ChatPlay> {
-protected:
+  protected:
     std::string root() { return "Canvas/Chats/Chat" + std::to_string(GetParam().chat); }
     void open() {
         game::keys::ChatIndex.write(GetParam().chat);
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Chats, ChatFileTest,
                                            ChatPlay{"chat_scene1.json", "ChatScene1", 0, 0, 1},
                                            ChatPlay{"chat_scene1.json", "ChatScene1", 1, 2, 0}),
                          [](const auto& info) {
-                             return std::string(info.param.scene) + "Chat" + std::to_string(info.param.chat);
+                             return std::string(info.param.scene) + "Chat" +
+                                    std::to_string(info.param.chat);
                          });
 
 TEST_F(SceneFilesTest, TheBonusMenuPlaysTheTickedLevel) {

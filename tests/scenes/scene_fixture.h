@@ -7,16 +7,16 @@
 #include <string>
 
 #include "../platform/core/probe.h"
+#include "monetisation/ads_manager.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/data/scene_loader.h"
+#include "platform/services/services.h"
 #include "platform/store/store.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/button.h"
-#include "platform/audio/audio_device.h"
-#include "platform/audio/audio_source.h"
-#include "platform/services/services.h"
 #include "platform/ui/text.h"
-#include "monetisation/ads_manager.h"
 #include "shell/sound_manager.h"
 
 namespace test {
@@ -27,8 +27,8 @@ namespace test {
 struct SceneFixture : EngineFixture {
     SceneFixture() {
         std::vector<engine::SceneEntry> list;
-        for (const char* name : {"Consent", "Splash", "MainMenu", "Loading", "GamePlay", "ChatScene",
-                                 "ChatScene1", "BonusLevel", "CustomerService"})
+        for (const char* name : {"Consent", "Splash", "MainMenu", "Loading", "GamePlay",
+                                 "ChatScene", "ChatScene1", "BonusLevel", "CustomerService"})
             list.push_back({name, {}});
         engine.scenes().setBuildList(std::move(list));
         engine.scenes().setLoader([](engine::Scene&, const engine::SceneEntry&) { return true; });

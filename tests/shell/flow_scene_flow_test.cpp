@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow_fixture.h"
+#include "platform/fx/particle_system.h"
 #include "platform/ui/slider.h"
 #include "rewards/completation_manager.h"
 #include "shell/game_play.h"

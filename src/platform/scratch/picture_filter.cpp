@@ -35,16 +35,31 @@ glm::u8vec4 ColorMatrix::apply(glm::u8vec4 c) const {
 bool ColorMatrix::preset(std::string_view name, ColorMatrix& out) {
     using Rows = std::array<std::array<float, 5>, 4>;
     static const std::map<std::string_view, Rows> presets{
-        {"Sepia", {{{0.393f, 0.769f, 0.189f, 0, 0}, {0.349f, 0.686f, 0.168f, 0, 0},
-                    {0.272f, 0.534f, 0.131f, 0, 0}, {0, 0, 0, 1, 0}}}},
-        {"Mono", {{{0.299f, 0.587f, 0.114f, 0, 0}, {0.299f, 0.587f, 0.114f, 0, 0},
-                   {0.299f, 0.587f, 0.114f, 0, 0}, {0, 0, 0, 1, 0}}}},
-        {"Warm", {{{1.1f, 0, 0, 0, 0.05f}, {0, 1.0f, 0, 0, 0.02f}, {0, 0, 0.85f, 0, 0}, {0, 0, 0, 1, 0}}}},
-        {"Cool", {{{0.85f, 0, 0, 0, 0}, {0, 1.0f, 0, 0, 0.02f}, {0, 0, 1.1f, 0, 0.06f}, {0, 0, 0, 1, 0}}}},
+        {"Sepia",
+         {{{0.393f, 0.769f, 0.189f, 0, 0},
+           {0.349f, 0.686f, 0.168f, 0, 0},
+           {0.272f, 0.534f, 0.131f, 0, 0},
+           {0, 0, 0, 1, 0}}}},
+        {"Mono",
+         {{{0.299f, 0.587f, 0.114f, 0, 0},
+           {0.299f, 0.587f, 0.114f, 0, 0},
+           {0.299f, 0.587f, 0.114f, 0, 0},
+           {0, 0, 0, 1, 0}}}},
+        {"Warm",
+         {{{1.1f, 0, 0, 0, 0.05f}, {0, 1.0f, 0, 0, 0.02f}, {0, 0, 0.85f, 0, 0}, {0, 0, 0, 1, 0}}}},
+        {"Cool",
+         {{{0.85f, 0, 0, 0, 0}, {0, 1.0f, 0, 0, 0.02f}, {0, 0, 1.1f, 0, 0.06f}, {0, 0, 0, 1, 0}}}},
         // Saturation 1.6 about the luminance.
-        {"Vivid", {{{1.418f, -0.470f, -0.047f, 0, 0}, {-0.179f, 1.171f, -0.047f, 0, 0},
-                    {-0.179f, -0.470f, 1.650f, 0, 0}, {0, 0, 0, 1, 0}}}},
-        {"Rose", {{{1.0f, 0.1f, 0.1f, 0, 0.06f}, {0, 0.9f, 0, 0, 0}, {0, 0.05f, 0.95f, 0, 0.04f}, {0, 0, 0, 1, 0}}}},
+        {"Vivid",
+         {{{1.4206f, -0.3522f, -0.0684f, 0, 0},
+           {-0.1794f, 1.2478f, -0.0684f, 0, 0},
+           {-0.1794f, -0.3522f, 1.5316f, 0, 0},
+           {0, 0, 0, 1, 0}}}},
+        {"Rose",
+         {{{1.0f, 0.1f, 0.1f, 0, 0.06f},
+           {0, 0.9f, 0, 0, 0},
+           {0, 0.05f, 0.95f, 0, 0.04f},
+           {0, 0, 0, 1, 0}}}},
     };
     const auto it = presets.find(name);
     if (it == presets.end()) return false;
@@ -62,10 +77,12 @@ fs::path filterCache() {
     return fs::temp_directory_path() / ("beauty-atelier-filters-" + std::to_string(getpid()));
 }
 
-std::string keyFor(const SpriteData& sprite, glm::vec4 tint, std::string_view matrixName, int height) {
+std::string keyFor(const SpriteData& sprite, glm::vec4 tint, std::string_view matrixName,
+                   int height) {
     char tintText[64];
     std::snprintf(tintText, sizeof tintText, "%.3f,%.3f,%.3f,%.3f", tint.r, tint.g, tint.b, tint.a);
-    return std::string(matrixName) + "|" + tintText + "|" + std::to_string(height) + "|" + sprite.name;
+    return std::string(matrixName) + "|" + tintText + "|" + std::to_string(height) + "|" +
+           sprite.name;
 }
 
 }  // namespace
@@ -87,9 +104,11 @@ Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& m
     SDL_LockSurface(out.get());
     for (int y = 0; y < source.height; ++y) {
         // Sprite pixels run bottom to top, surfaces top to bottom.
-        auto* row = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(source.height - 1 - y) * out->pitch;
+        auto* row = static_cast<uint8_t*>(out->pixels) +
+                    static_cast<size_t>(source.height - 1 - y) * out->pitch;
         for (int x = 0; x < source.width; ++x) {
-            const glm::vec4 tinted = glm::vec4(source.pixels[static_cast<size_t>(y) * source.width + x]) / 255.0f * tint;
+            const glm::vec4 tinted =
+                glm::vec4(source.pixels[static_cast<size_t>(y) * source.width + x]) / 255.0f * tint;
             const glm::u8vec4 px(glm::round(matrix.apply(tinted) * 255.0f));
             std::copy(&px[0], &px[0] + 4, row + x * 4);
         }

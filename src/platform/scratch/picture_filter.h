@@ -14,7 +14,8 @@ namespace engine {
 // blue, alpha) is a weighted sum of the input channels plus an offset, all
 // in 0..1. Rows are the output channels; the fifth column is the offset.
 struct ColorMatrix {
-    std::array<std::array<float, 5>, 4> m{{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}}};
+    std::array<std::array<float, 5>, 4> m{
+        {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}}};
 
     glm::vec4 apply(glm::vec4 c) const;
     glm::u8vec4 apply(glm::u8vec4 c) const;

@@ -40,7 +40,8 @@ void ScratchCard::prepare() {
 void ScratchCard::FillInstantly() {
     prepare();
     if (!ResetAllowed) {
-        log().designerError("scratch card " + gameObject().path() + " may not be reset: fill ignored");
+        log().designerError("scratch card " + gameObject().path() +
+                            " may not be reset: fill ignored");
         return;
     }
     mask_.fill();
@@ -49,7 +50,8 @@ void ScratchCard::FillInstantly() {
 void ScratchCard::ClearInstantly() {
     prepare();
     if (!ResetAllowed) {
-        log().designerError("scratch card " + gameObject().path() + " may not be reset: clear ignored");
+        log().designerError("scratch card " + gameObject().path() +
+                            " may not be reset: clear ignored");
         return;
     }
     mask_.clear();

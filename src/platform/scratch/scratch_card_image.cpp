@@ -42,8 +42,8 @@ const PixelBuffer* ScratchCardImage::composed() const {
         cache_.picture == picture.pixels.data())
         return cache_.pixels.get();
 
-    const glm::ivec2 size = picture.empty() ? mask.cells() * kPlainScale
-                                            : glm::ivec2(picture.width, picture.height);
+    const glm::ivec2 size =
+        picture.empty() ? mask.cells() * kPlainScale : glm::ivec2(picture.width, picture.height);
     if (!cache_.pixels || cache_.pixels->width() != size.x || cache_.pixels->height() != size.y)
         cache_.pixels = std::make_shared<PixelBuffer>(size.x, size.y);
     PixelBuffer& out = *cache_.pixels;

@@ -21,8 +21,8 @@ SurfacePtr decode(const SpriteData& sprite, int height) {
     SDL_RWops* rw = SDL_RWFromFile(sprite.file.string().c_str(), "rb");
     if (!rw) return nullptr;
     const std::string ext = sprite.file.extension().string();
-    SDL_Surface* raw = ext == ".svg" ? IMG_LoadSizedSVG_RW(rw, 0, std::max(1, height))
-                                     : IMG_Load_RW(rw, 0);
+    SDL_Surface* raw =
+        ext == ".svg" ? IMG_LoadSizedSVG_RW(rw, 0, std::max(1, height)) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (!raw) return nullptr;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
@@ -44,8 +44,9 @@ SpritePixels loadSpritePixels(const Sprite& sprite, int height) {
     SurfacePtr s = decode(*sprite, height);
     if (!s) {
         if (Engine::exists())
-            log().designerError("sprite '" + sprite->name + "' could not be read for a scratch surface (" +
-                                IMG_GetError() + ")");
+            log().designerError("sprite '" + sprite->name +
+                                "' could not be read for a scratch surface (" + IMG_GetError() +
+                                ")");
         return out;
     }
     out.width = s->w;
@@ -53,7 +54,8 @@ SpritePixels loadSpritePixels(const Sprite& sprite, int height) {
     out.pixels.resize(static_cast<size_t>(s->w) * s->h);
     SDL_LockSurface(s.get());
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        const auto* row =
+            static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
         // Surfaces run top to bottom; the UI runs bottom to top.
         auto* dest = &out.pixels[static_cast<size_t>(s->h - 1 - y) * s->w];
         for (int x = 0; x < s->w; ++x)

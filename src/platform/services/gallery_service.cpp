@@ -94,8 +94,8 @@ bool declaredSize(const fs::path& file, long long& width, long long& height) {
                 i += 2;
                 continue;
             }
-            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                               marker != 0xCC;
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                               marker != 0xC8 && marker != 0xCC;
             if (frame) {
                 height = bigEndian(b + i + 5, 2), width = bigEndian(b + i + 7, 2);
                 return true;
@@ -114,7 +114,8 @@ SurfacePtr fitWithin(SurfacePtr picture, int maxSize) {
     const int w = std::max(1, static_cast<int>(std::lround(picture->w * k)));
     const int h = std::max(1, static_cast<int>(std::lround(picture->h * k)));
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!scaled || SDL_SoftStretchLinear(picture.get(), nullptr, scaled.get(), nullptr) != 0) return nullptr;
+    if (!scaled || SDL_SoftStretchLinear(picture.get(), nullptr, scaled.get(), nullptr) != 0)
+        return nullptr;
     return scaled;
 }
 
@@ -127,7 +128,9 @@ fs::path pictureCache() {
 
 }  // namespace
 
-GalleryService::GalleryService() : previous_(active()) { active() = this; }
+GalleryService::GalleryService() : previous_(active()) {
+    active() = this;
+}
 
 GalleryService::~GalleryService() {
     if (active() == this) active() = previous_;
@@ -160,8 +163,8 @@ LocalDateTime GalleryService::now() const {
 }
 
 GalleryService::SaveResult GalleryService::SaveImageToGallery(const RgbImage& picture,
-                                                             const std::string& album,
-                                                             const std::string& fileName) {
+                                                              const std::string& album,
+                                                              const std::string& fileName) {
     if (!plainName(album) || !plainName(fileName)) {
         warn("Gallery: refused to save \"" + fileName + "\" into album \"" + album +
              "\" (names must not contain folders)");
@@ -260,17 +263,22 @@ GalleryService::Picker GalleryService::scenePicker() {
         };
         GameObject& veil = makeFill(root, "Veil");
         addImage(veil, kPlumVeil);
-        GameObject& panel = makeRect(veil, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {940, 1300});
+        GameObject& panel =
+            makeRect(veil, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {940, 1300});
         addImage(panel, kCream);
-        GameObject& title = makeRect(panel, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {860, 120}, {0, -30});
-        addText(title, pictures.empty() ? "No pictures yet" : "Choose a picture", 56, kPlum).bold = true;
+        GameObject& title =
+            makeRect(panel, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {860, 120}, {0, -30});
+        addText(title, pictures.empty() ? "No pictures yet" : "Choose a picture", 56, kPlum).bold =
+            true;
         const int shown = std::min(static_cast<int>(pictures.size()), kPickerShown);
         for (int i = 0; i < shown; ++i) {
-            const glm::vec2 cell{-290.0f + 290.0f * (i % kPickerColumns), 320.0f - 290.0f * (i / kPickerColumns)};
-            GameObject& frame = makeRect(panel, "Picture" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                         {0.5f, 0.5f}, {270, 270}, cell);
+            const glm::vec2 cell{-290.0f + 290.0f * (i % kPickerColumns),
+                                 320.0f - 290.0f * (i / kPickerColumns)};
+            GameObject& frame = makeRect(panel, "Picture" + std::to_string(i), {0.5f, 0.5f},
+                                         {0.5f, 0.5f}, {0.5f, 0.5f}, {270, 270}, cell);
             addImage(frame, kRose);
-            GameObject& thumb = makeRect(frame, "Thumb", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
+            GameObject& thumb =
+                makeRect(frame, "Thumb", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
             Image& image = addImage(thumb, glm::vec4(1.0f));
             image.sprite = pictureSprite(pictures[static_cast<size_t>(i)]);
             image.preserveAspect = true;
@@ -278,7 +286,8 @@ GalleryService::Picker GalleryService::scenePicker() {
             const fs::path file = pictures[static_cast<size_t>(i)];
             addButton(frame, [finish, file] { finish(file); });
         }
-        GameObject& cancel = makeRect(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {420, 130}, {0, 40});
+        GameObject& cancel =
+            makeRect(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {420, 130}, {0, 40});
         addImage(cancel, kRose);
         addButton(cancel, [finish] { finish(std::nullopt); });
         GameObject& label = makeFill(cancel, "Label");
@@ -298,12 +307,13 @@ std::optional<GalleryPicture> GalleryService::LoadImageAtPath(const fs::path& fi
         return std::nullopt;
     }
     if (w <= 0 || h <= 0 || w > kLargestSide || h > kLargestSide || w * h > kLargestPixelCount) {
-        warn("Gallery: " + file.string() + " declares an impossible size (" + std::to_string(w) + " x " +
-             std::to_string(h) + ")");
+        warn("Gallery: " + file.string() + " declares an impossible size (" + std::to_string(w) +
+             " x " + std::to_string(h) + ")");
         return std::nullopt;
     }
     SurfacePtr decoded(IMG_Load(file.string().c_str()));
-    SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                            : nullptr);
     SurfacePtr fitted = rgba ? fitWithin(std::move(rgba), std::max(1, maxSize)) : nullptr;
     if (!fitted) {
         warn("Gallery: " + file.string() + " could not be read (" + IMG_GetError() + ")");

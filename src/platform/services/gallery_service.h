@@ -39,7 +39,8 @@ class GalleryService {
     enum class SaveResult { Saved, Denied, Failed };
     using PickAnswer = std::function<void(std::optional<std::filesystem::path>)>;
     // Shows a chooser over `pictures` and answers once (nothing: cancelled).
-    using Picker = std::function<void(const std::vector<std::filesystem::path>& pictures, PickAnswer)>;
+    using Picker =
+        std::function<void(const std::vector<std::filesystem::path>& pictures, PickAnswer)>;
 
     static constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
     // Files declaring more than this on a side, or more pixels in all, are refused unread.
@@ -85,7 +86,8 @@ class GalleryService {
     // Loads an image file, scaled down so its longest side is at most
     // `maxSize`. Nothing (and a log line) for a file that is missing, not a
     // picture, or declares an absurd size.
-    std::optional<GalleryPicture> LoadImageAtPath(const std::filesystem::path& file, int maxSize = 1024);
+    std::optional<GalleryPicture> LoadImageAtPath(const std::filesystem::path& file,
+                                                  int maxSize = 1024);
 
   private:
     std::filesystem::path root_;

@@ -14,7 +14,9 @@ void note(const std::string& line) {
 }
 }  // namespace
 
-PermissionService::PermissionService() : previous_(active()) { active() = this; }
+PermissionService::PermissionService() : previous_(active()) {
+    active() = this;
+}
 
 PermissionService::~PermissionService() {
     if (active() == this) active() = previous_;
@@ -27,9 +29,12 @@ PermissionService& PermissionService::current() {
 }
 
 bool PermissionService::parsePolicy(std::string_view text, Policy& policy) {
-    if (text == "grant") policy = Policy::Grant;
-    else if (text == "refuse") policy = Policy::Refuse;
-    else return false;
+    if (text == "grant")
+        policy = Policy::Grant;
+    else if (text == "refuse")
+        policy = Policy::Refuse;
+    else
+        return false;
     return true;
 }
 

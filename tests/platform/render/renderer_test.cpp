@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/fx/particle_system.h"
+#include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/draw_order.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
@@ -14,6 +17,15 @@ using test::kRed;
 using test::kWhite;
 
 namespace {
+
+// A code-made picture drawn through the painter, as a scratch surface does.
+class Swatch : public engine::Component, public engine::IDrawable {
+  public:
+    engine::PixelBuffer pixels{4, 4, {0, 255, 0, 255}};
+    void draw(engine::Painter& painter, const engine::DrawEntry& entry) const override {
+        painter.drawPixels(pixels, engine::ScreenQuad::of(transform()), {1, 1, 1, entry.alpha});
+    }
+};
 
 struct RendererTest : test::RenderFixture {};
 
@@ -292,6 +304,48 @@ TEST_F(RendererTest, ParticlesAreDrawnAsSquaresOfTheirColour) {
     const glm::vec2 centre = screenPoint(fx);
     EXPECT_EQ(at(centre + glm::vec2(20, 20)), rgb(kRed));
     EXPECT_EQ(at(centre + glm::vec2(30, 0)), background());
+}
+
+TEST_F(RendererTest, PixelBufferIsUploadedOnlyWhenItChanged) {
+    GameObject& go = rect("Swatch", {200, 200});
+    Swatch& swatch = go.addComponent<Swatch>();
+    draw();
+    draw();
+    EXPECT_EQ(across(go, {0.5f, 0.5f}), Rgb(0, 255, 0));
+    EXPECT_EQ(surface.renderer().pixelUploads(), 1);
+    swatch.pixels.fill({255, 0, 0, 255});
+    draw();
+    EXPECT_EQ(across(go, {0.5f, 0.5f}), Rgb(255, 0, 0));
+    EXPECT_EQ(surface.renderer().pixelUploads(), 2);
+}
+
+TEST_F(RendererTest, ButtonTransitionsTintOrSwapItsImage) {
+    Image& face = box("Play", {300, 120}, kWhite);
+    auto& button = face.gameObject().addComponent<engine::Button>();
+    const glm::vec2 centre = screenPoint(face.gameObject());
+    draw();
+    EXPECT_EQ(at(centre), Rgb(255, 255, 255));
+    press(centre);
+    draw();
+    EXPECT_TRUE(near(at(centre), Rgb(199, 199, 199), 2));
+    release(centre);
+    button.interactable = false;  // greyed and half transparent
+    draw();
+    const Rgb bg = background();
+    EXPECT_TRUE(near(at(centre), (Rgb(199, 199, 199) + bg) / 2, 3));
+
+    button.interactable = true;
+    button.transition = engine::Selectable::Transition::SpriteSwap;
+    button.pressedSprite = svgSprite("pressed.svg",
+                                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12">)"
+                                     R"(<rect width="30" height="12" fill="#0000ff"/></svg>)",
+                                     {30, 12});
+    press(centre);
+    draw();
+    EXPECT_TRUE(near(at(centre), Rgb(0, 0, 255)));
+    release(centre);
+    draw();
+    EXPECT_EQ(at(centre), Rgb(255, 255, 255));
 }
 
 TEST_F(RendererTest, ScreenCaptureReadsTheDrawnFrame) {

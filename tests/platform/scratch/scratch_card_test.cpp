@@ -1,8 +1,9 @@
+#include "platform/scratch/scratch_card.h"
+
 #include <gtest/gtest.h>
 
 #include "../ui/ui_fixture.h"
 #include "platform/scratch/erase_progress.h"
-#include "platform/scratch/scratch_card.h"
 #include "platform/scratch/scratch_card_image.h"
 #include "platform/scratch/scratch_card_manager.h"
 #include "platform/scratch/scratch_mask.h"
@@ -167,6 +168,22 @@ TEST_F(ScratchCardTest, ScratchedCellsAreDrawnTransparent) {
     const int w = pixels->width(), h = pixels->height();
     EXPECT_EQ(pixels->at(w / 4, h / 2).a, 255);
     EXPECT_EQ(pixels->at(w * 3 / 4, h / 2).a, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The lips picture: only its painted part counts, so rubbing the empty
+// corners of its box is never needed.
+TEST_F(ScratchCardTest, OnlyThePicturesOpaquePartCounts) {
+    card.sprite = engine::Assets::instance().sprite("photo/lips_paint.svg");
+    const engine::ScratchMask& mask = card.mask();
+    const int all = mask.cells().x * mask.cells().y;
+    EXPECT_LT(mask.countedCells(), all * 3 / 4);
+    EXPECT_GT(mask.countedCells(), all / 3);
+    EXPECT_FALSE(mask.counts(0, 0));                                   // a corner of the box
+    EXPECT_TRUE(mask.counts(mask.cells().x / 2, mask.cells().y / 4));  // the lower lip
 }
 
 }  // namespace
