@@ -81,7 +81,7 @@ struct DirectDraw {
         const float h = float(engine::Screen::height());
         for (engine::Image* image : s.images) {
             const auto box = engine::ScreenRect::of(image->transform());
-            SDL_Texture* t = image->sprite ? r.sprites().texture(*image->sprite, box.max.y - box.min.y) : nullptr;
+            SDL_Texture* t = image->sprite ? r.sprites().texture(image->sprite, box.max.y - box.min.y) : nullptr;
             const glm::vec4 c = image->color * 255.0f;
             rects.push_back({t, {box.min.x, h - box.max.y, box.max.x - box.min.x, box.max.y - box.min.y},
                              {Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)}});
@@ -182,6 +182,13 @@ void AcceleratedSdlDirect(benchmark::State& state) {
     }
 }
 
+// The scene walk alone: sorting, canvas groups, clips and transitions.
+void DrawOrderOnly(benchmark::State& state) {
+    BusyScene scene;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::drawOrder(scene.engine.scenes()));
+}
+BENCHMARK(DrawOrderOnly)->Unit(benchmark::kMicrosecond);
+
 #define FRAME_SIZES ->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)
 BENCHMARK(HeadlessOurs) FRAME_SIZES;
 BENCHMARK(HeadlessSdlDirect) FRAME_SIZES;
@@ -203,7 +210,7 @@ void SvgFirstRasterisation(benchmark::State& state) {
     const auto sprites = artSprites();
     for (auto _ : state) {
         surface.renderer().sprites().clear();
-        for (const auto& s : sprites) benchmark::DoNotOptimize(surface.renderer().sprites().texture(*s, s->nativeSize.y * 0.5f));
+        for (const auto& s : sprites) benchmark::DoNotOptimize(surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
     }
     state.counters["sprites"] = double(sprites.size());
 }
@@ -213,9 +220,9 @@ void SvgCached(benchmark::State& state) {
     engine::Engine e(quiet());
     engine::HeadlessSurface surface({540, 960});
     const auto sprites = artSprites();
-    for (const auto& s : sprites) surface.renderer().sprites().texture(*s, s->nativeSize.y * 0.5f);
+    for (const auto& s : sprites) surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f);
     for (auto _ : state)
-        for (const auto& s : sprites) benchmark::DoNotOptimize(surface.renderer().sprites().texture(*s, s->nativeSize.y * 0.5f));
+        for (const auto& s : sprites) benchmark::DoNotOptimize(surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
     state.counters["sprites"] = double(sprites.size());
 }
 BENCHMARK(SvgCached)->Unit(benchmark::kMicrosecond);

@@ -69,7 +69,8 @@ int GameRunner::run() {
     if (options_.dumpPrefs) return dumpPrefs();
     if (!loadScript(error) || !prepareShotsDir(error)) return failWith(error);
     if (!options_.headless && !FrameOutput::displayAvailable() && !std::getenv("SDL_VIDEODRIVER"))
-        return failWith("no display to open the window on (DISPLAY is not set); run with --headless");
+        return failWith(
+            "no display to open the window on (DISPLAY is not set); run with --headless");
     if (!setUp(error) || !startRecording(error) || !openFirstScene(error)) return failWith(error);
     return options_.headless ? runHeadless() : runWindow();
 }
@@ -252,8 +253,8 @@ int GameRunner::runHeadless() {
 
 int GameRunner::runWindow() {
     using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(kFrameSeconds));
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     // A recording advances in whole 1/60 s frames so that it replays exactly.
     const bool wholeFrames = recorder_ != nullptr;
     auto last = Clock::now();

@@ -19,7 +19,7 @@ class InputScript;
 // Sets the game up from the command line and runs it: in a window, or
 // headless on a simulated clock of 60 frames a second.
 class GameRunner {
-public:
+  public:
     explicit GameRunner(Options options);
     ~GameRunner();
 
@@ -27,7 +27,7 @@ public:
     // starting "atelier: " on standard error.
     int run();
 
-private:
+  private:
     bool prepareDataDir(std::string& error);
     bool prepareShotsDir(std::string& error);
     bool loadScript(std::string& error);

@@ -13,7 +13,7 @@ namespace app {
 // run that records advances in whole frames of 1/60 s, so the headless
 // replay sees the input in the very same frames.
 class InputRecorder {
-public:
+  public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     // Opens the file; false with one clear message when it cannot be written.
@@ -25,7 +25,7 @@ public:
     // The run ended after `frames` frames.
     void finish(long frames);
 
-private:
+  private:
     void waitUntil(long frame);
     void write(const std::string& line);
 

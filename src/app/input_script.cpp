@@ -110,29 +110,43 @@ bool isPlainName(const json& j) {
 
 std::string typeWanted(FieldType t) {
     switch (t) {
-        case FieldType::Number: return "a number";
-        case FieldType::Bool: return "true or false";
-        case FieldType::Text: return "a text";
-        case FieldType::Point: return "a point [x, y] (fractions of the screen)";
-        case FieldType::Target: return "an object path or a point [x, y]";
-        case FieldType::PlainName: return "a plain file name (no folders)";
+        case FieldType::Number:
+            return "a number";
+        case FieldType::Bool:
+            return "true or false";
+        case FieldType::Text:
+            return "a text";
+        case FieldType::Point:
+            return "a point [x, y] (fractions of the screen)";
+        case FieldType::Target:
+            return "an object path or a point [x, y]";
+        case FieldType::PlainName:
+            return "a plain file name (no folders)";
     }
     return "a value";
 }
 
 bool fieldFits(FieldType t, const json& j) {
     switch (t) {
-        case FieldType::Number: return j.is_number() && std::isfinite(j.get<double>());
-        case FieldType::Bool: return j.is_boolean();
-        case FieldType::Text: return j.is_string();
-        case FieldType::Point: return isPoint(j);
-        case FieldType::Target: return j.is_string() || isPoint(j);
-        case FieldType::PlainName: return isPlainName(j);
+        case FieldType::Number:
+            return j.is_number() && std::isfinite(j.get<double>());
+        case FieldType::Bool:
+            return j.is_boolean();
+        case FieldType::Text:
+            return j.is_string();
+        case FieldType::Point:
+            return isPoint(j);
+        case FieldType::Target:
+            return j.is_string() || isPoint(j);
+        case FieldType::PlainName:
+            return isPlainName(j);
     }
     return false;
 }
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // The registered class name of a component ("Image", "DemoTool").
 std::string classNameOf(const engine::Component& c) {
@@ -213,7 +227,9 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
 
 bool InputScript::validate(Action& a, std::string& why) {
     if (!a.data.is_object() || !a.data.contains("action") || !a.data["action"].is_string()) {
-        why = "each line needs an \"action\", e.g. {\"action\": \"tap\", \"object\": \"Canvas/Play\"}";
+        why =
+            "each line needs an \"action\", e.g. {\"action\": \"tap\", \"object\": "
+            "\"Canvas/Play\"}";
         return false;
     }
     a.name = a.data["action"].get<std::string>();
@@ -256,12 +272,13 @@ bool InputScript::validate(Action& a, std::string& why) {
             return false;
         }
         bool any = false;
-        for (const char* k : {"exists", "active", "component", "text", "sprite", "fill", "alpha",
-                              "value"})
+        for (const char* k :
+             {"exists", "active", "component", "text", "sprite", "fill", "alpha", "value"})
             any = any || a.data.contains(k);
         if (!any) {
-            why = "check: says nothing to check (active, component, text, sprite, fill, alpha, "
-                  "value or exists)";
+            why =
+                "check: says nothing to check (active, component, text, sprite, fill, alpha, "
+                "value or exists)";
             return false;
         }
     }
@@ -377,8 +394,8 @@ InputScript::Progress InputScript::advance(Running& r, double dt) {
             if (o && o->activeInHierarchy()) return Progress::Done;
             const double timeout = d.value("timeout", 30.0);
             if (r.elapsed >= timeout - kTimeSlack)
-                return fail(a, inQuotes(path) + " did not become active within " + number(timeout) +
-                                   " s");
+                return fail(
+                    a, inQuotes(path) + " did not become active within " + number(timeout) + " s");
             r.elapsed += dt;
             return Progress::Blocked;
         }
@@ -523,7 +540,9 @@ InputScript::Progress InputScript::check(const Action& a) {
     }
 
     const double tolerance = d.value("tolerance", 0.01);
-    auto near = [&](double got, const char* key) { return std::abs(got - d[key].get<double>()) <= tolerance; };
+    auto near = [&](double got, const char* key) {
+        return std::abs(got - d[key].get<double>()) <= tolerance;
+    };
     auto differs = [&](const char* what, const std::string& got, const std::string& want) {
         return fail(a, who + what + " is " + got + ", expected " + want);
     };

@@ -25,7 +25,7 @@ namespace app {
 // A check, dump or screenshot that follows input queued in the same step
 // waits one frame, so that it sees what that input did.
 class InputScript {
-public:
+  public:
     struct Hooks {
         std::function<bool(const std::string& name)> screenshot;  // false: could not write
         std::filesystem::path outputDir;                          // for dumps
@@ -48,7 +48,7 @@ public:
     bool inputPending() const { return inputThisStep_; }
     size_t actionCount() const { return actions_.size(); }
 
-private:
+  private:
     enum class Kind {
         Wait,
         WaitFor,

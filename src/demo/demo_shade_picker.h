@@ -17,7 +17,7 @@ namespace demo {
 // the brush tip and is kept in the store ("DemoShade"), so the customer's
 // colour is still chosen when the player comes back.
 class DemoShadePicker : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* kStoredShade = "DemoShade";
 
     std::vector<glm::vec4> shades;  // from the slider's left end to its right
@@ -33,7 +33,7 @@ public:
 
     static void reflect(engine::Reflector<DemoShadePicker>& r);
 
-private:
+  private:
     void show();
     float place_ = 0.0f;
 };

@@ -25,7 +25,7 @@ class DemoShadePicker;
 // and the progress bar, and keeps the count in the store ("DemoBlush").
 // After `strokes` strokes the look is done until the Wash button cleans it.
 class DemoTarget : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* kStoredStrokes = "DemoBlush";
 
     std::string acceptTag = "Collision_ob";  // the tag of the tool it takes
@@ -51,7 +51,7 @@ public:
 
     static void reflect(engine::Reflector<DemoTarget>& r);
 
-private:
+  private:
     void tintCheeks();
     void showProgress(float seconds);
     void play(const engine::AudioClip& clip);

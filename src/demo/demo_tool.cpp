@@ -15,7 +15,9 @@ void DemoTool::reflect(engine::Reflector<DemoTool>& r) {
 
 ATELIER_REGISTER(DemoTool)
 
-void DemoTool::Start() { home_ = transform().localPosition(); }
+void DemoTool::Start() {
+    home_ = transform().localPosition();
+}
 
 void DemoTool::OnBeginDrag(engine::PointerEvent&) {
     held_ = true;

@@ -17,7 +17,7 @@ class DemoTool : public engine::Behaviour,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler {
-public:
+  public:
     float tilt = -20.0f;          // degrees about z while held
     float returnSeconds = 0.35f;  // the glide back to rest
 
@@ -34,7 +34,7 @@ public:
 
     static void reflect(engine::Reflector<DemoTool>& r);
 
-private:
+  private:
     void goHome();
 
     glm::vec3 home_{0.0f};

@@ -134,8 +134,9 @@ void AdsManager::Load_M_Banner() {
     if (Big_Banner_ME) {
         MediumbannerLowEcpm.add();
         Firebase_Events::LogSender(AdEvents::MediumBanner_Load_MediumEcpm);
-        MediumBannerMediumEcpm = ads()->createBannerView(
-            ADMOB_ID.Big_Banner_ME, engine::AdSize::MediumRectangle, engine::AdPosition::BottomLeft);
+        MediumBannerMediumEcpm =
+            ads()->createBannerView(ADMOB_ID.Big_Banner_ME, engine::AdSize::MediumRectangle,
+                                    engine::AdPosition::BottomLeft);
         view = MediumBannerMediumEcpm;
         ads()->executeOnMainThread([this, self = engine::Ref<AdsManager>(this), view] {
             if (!self) return;
@@ -146,8 +147,9 @@ void AdsManager::Load_M_Banner() {
         });
     } else if (Big_Banner_LE) {
         Firebase_Events::LogSender(AdEvents::MediumBanner_Load_LowEcpm);
-        MediumBannerLowEcpm = ads()->createBannerView(
-            ADMOB_ID.Big_Banner_LE, engine::AdSize::MediumRectangle, engine::AdPosition::BottomLeft);
+        MediumBannerLowEcpm =
+            ads()->createBannerView(ADMOB_ID.Big_Banner_LE, engine::AdSize::MediumRectangle,
+                                    engine::AdPosition::BottomLeft);
         view = MediumBannerLowEcpm;
         view->onAdLoaded = onMain(&AdsManager::MediumLowLoaded);
         view->onAdLoadFailed = onMain(&AdsManager::MediumLowFailed);
@@ -181,7 +183,9 @@ void AdsManager::MediumMediumOpened() {
     Logging::Log("Banner view full screen content opened.");
 }
 
-void AdsManager::MediumMediumClosed() { Logging::Log("Banner view full screen content closed."); }
+void AdsManager::MediumMediumClosed() {
+    Logging::Log("Banner view full screen content closed.");
+}
 
 void AdsManager::MediumLowLoaded() {
     if (!Big_Banner_LE) return;
@@ -203,7 +207,9 @@ void AdsManager::MediumLowOpened() {
 
 // Showing and hiding: never a request, never a failure towards the caller.
 
-void AdsManager::Show_BannerAd1() { Show_Banner1(); }
+void AdsManager::Show_BannerAd1() {
+    Show_Banner1();
+}
 
 void AdsManager::Show_Banner1() {
     hideIf(SmallBanner_L_Medium_Ecpm);
@@ -216,7 +222,9 @@ void AdsManager::Show_Banner1() {
     }
 }
 
-void AdsManager::Show_BannerAd2() { Show_Banner2(); }
+void AdsManager::Show_BannerAd2() {
+    Show_Banner2();
+}
 
 void AdsManager::Show_Banner2() {
     hideIf(SmallBanner_R_Medium_Ecpm);
@@ -229,7 +237,9 @@ void AdsManager::Show_Banner2() {
     }
 }
 
-void AdsManager::Show_BannerAd_Medium(engine::AdPosition ad_pos) { ShowMediumBanner(ad_pos); }
+void AdsManager::Show_BannerAd_Medium(engine::AdPosition ad_pos) {
+    ShowMediumBanner(ad_pos);
+}
 
 void AdsManager::ShowMediumBanner(engine::AdPosition ad_pos) {
     try {

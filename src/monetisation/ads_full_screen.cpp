@@ -16,7 +16,9 @@ bool canShow(const std::shared_ptr<Ad>& ad) {
 }
 }  // namespace
 
-bool AdsManager::loadersMayRequest() const { return isAdmobInitialized && reachable() && ads(); }
+bool AdsManager::loadersMayRequest() const {
+    return isAdmobInitialized && reachable() && ads();
+}
 
 void AdsManager::nextFrame(std::function<void()> work) {
     ads()->executeOnMainThread([self = engine::Ref<AdsManager>(this), work = std::move(work)] {
@@ -57,7 +59,9 @@ void AdsManager::InterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad,
     Interstitial_HighEcpm = true;
 }
 
-void AdsManager::ShowInterstitialAd() { InterAd_Show(); }
+void AdsManager::ShowInterstitialAd() {
+    InterAd_Show();
+}
 
 void AdsManager::InterAd_Show() {
     if (!isAdmobInitialized || !Interstitial_HighEcpm || !canShow(Interstitial_High_Ecpm)) return;
@@ -152,8 +156,7 @@ void AdsManager::RewardedClosed() {
 
 void AdsManager::RewardedFailedToOpen(const engine::AdError& error) {
     if (RewardVideo_High_Ecpm) rAdStatus = AdsStatus::NotLoaded;
-    Logging::Log("Rewarded ad failed to open full screen content with error : " +
-                 error.toString());
+    Logging::Log("Rewarded ad failed to open full screen content with error : " + error.toString());
 }
 
 // Rewarded interstitial.
@@ -229,7 +232,8 @@ void AdsManager::Show_Ad_Reward(Delegate_Reward _delegate) {
 }
 
 bool AdsManager::IsRewardAdReady() const {
-    return canShow(rewardBasedVideo) || (rewardedInterstitialAd && rewardedInterstitialHighECPMLoaded);
+    return canShow(rewardBasedVideo) ||
+           (rewardedInterstitialAd && rewardedInterstitialHighECPMLoaded);
 }
 
 // App-open ad.

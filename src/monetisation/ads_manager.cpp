@@ -20,13 +20,17 @@ engine::SingletonSlot<AdsManager>& slot() {
 }
 }  // namespace
 
-AdsManager* AdsManager::Instance() { return slot().get(); }
+AdsManager* AdsManager::Instance() {
+    return slot().get();
+}
 
 engine::AdsService* AdsManager::ads() const {
     return engine::Services::exists() ? &engine::Services::current().ads() : nullptr;
 }
 
-bool AdsManager::reachable() const { return engine::Engine::current().network().reachable(); }
+bool AdsManager::reachable() const {
+    return engine::Engine::current().network().reachable();
+}
 
 void AdsManager::Awake() {
     engine::Engine::current().app().setSleepTimeout(-1);

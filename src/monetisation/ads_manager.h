@@ -24,7 +24,7 @@ using LoadingComplete = std::function<void()>;
 // slot's own loader. Arming adds the loader once, disarming removes it once,
 // and firing runs the loader as often as it is listed.
 class FallbackEvent {
-public:
+  public:
     void add() { ++listeners_; }
     void remove() { listeners_ = listeners_ > 0 ? listeners_ - 1 : 0; }
     int listeners() const { return listeners_; }
@@ -32,7 +32,7 @@ public:
         for (int i = listeners_; i > 0; --i) loader();
     }
 
-private:
+  private:
     int listeners_ = 0;
 };
 
@@ -44,7 +44,7 @@ private:
 // The slot states that the design keeps as class-wide values live on the one
 // manager, so a new run (or a new test) always starts from a clean slate.
 class AdsManager : public engine::Behaviour {
-public:
+  public:
     // The one live manager, or null before its scene loaded.
     static AdsManager* Instance();
     // Switches the ads code's logging off.
@@ -141,7 +141,7 @@ public:
 
     static void reflect(engine::Reflector<AdsManager>& r);
 
-private:
+  private:
     // Wraps a handler so that it runs on the main thread, whatever thread the
     // SDK answers on, and only while this manager lives.
     template <class... Args>
@@ -182,7 +182,8 @@ private:
     void InterstitialOpened();
     void InterstitialClosed();
     void InterAd_Show();
-    void RewardedLoaded(std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error);
+    void RewardedLoaded(std::shared_ptr<engine::RewardedAd> ad,
+                        std::optional<engine::AdError> error);
     void ShowRewardedAd(Delegate_Reward _delegate);
     void RewardedEarned(const engine::Reward& reward);
     void RewardedOpened();

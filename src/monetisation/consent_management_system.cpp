@@ -11,7 +11,9 @@ engine::ConsentService* consent() {
 }
 }  // namespace
 
-void ConsentManagementSystem::ChangeScene() { engine::Engine::current().scenes().loadScene(1); }
+void ConsentManagementSystem::ChangeScene() {
+    engine::Engine::current().scenes().loadScene(1);
+}
 
 void ConsentManagementSystem::Start() {
     if (engine::Services::exists()) engine::Services::current().ads().setMainThreadDelivery(true);
@@ -48,7 +50,9 @@ void ConsentManagementSystem::OnConsentInfoUpdated() {
 
 // Whether or not ads may be requested, the game goes on: a player who
 // declined must not be left in the first scene.
-void ConsentManagementSystem::OnConsentFormDismissed() { ChangeScene(); }
+void ConsentManagementSystem::OnConsentFormDismissed() {
+    ChangeScene();
+}
 
 void ConsentManagementSystem::reflect(engine::Reflector<ConsentManagementSystem>& r) {
     r.operation("ChangeScene", &ConsentManagementSystem::ChangeScene);

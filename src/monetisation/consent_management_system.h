@@ -8,7 +8,7 @@ namespace game {
 // The first scene's gate: it switches the ads SDK to answer on the main
 // thread, gathers the player's privacy consent and then opens the next scene.
 class ConsentManagementSystem : public engine::Behaviour {
-public:
+  public:
     // Opens the scene at build position 1.
     void ChangeScene();
 
@@ -16,7 +16,7 @@ public:
 
     static void reflect(engine::Reflector<ConsentManagementSystem>& r);
 
-private:
+  private:
     void OnConsentInfoUpdated();
     void OnConsentFormDismissed();
 };

@@ -14,7 +14,7 @@ namespace game {
 // Sends the ad life-cycle steps to the analytics service, and checks the
 // service's dependencies when its scene starts.
 class Firebase_Events : public engine::Behaviour {
-public:
+  public:
     // The analytics default application; empty until the check succeeded.
     std::shared_ptr<const engine::AnalyticsApp> app() const;
 
@@ -27,7 +27,7 @@ public:
 
     static void reflect(engine::Reflector<Firebase_Events>& r);
 
-private:
+  private:
     // The check answers on the service's worker thread; the answer lands here
     // and outlives the behaviour if the scene is gone by then.
     struct Handle {

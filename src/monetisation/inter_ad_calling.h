@@ -16,7 +16,7 @@ namespace game {
 // to the caller (or opens the fake loading screen). It lives with the ads
 // manager, so it too survives scene changes.
 class InterAd_Calling : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> Loading;
     engine::Ref<engine::GameObject> FakeLoading;
     engine::Ref<engine::Image> LoadingBar;  // animated by the scene's own tweens
@@ -33,7 +33,7 @@ public:
 
     static void reflect(engine::Reflector<InterAd_Calling>& r);
 
-private:
+  private:
     engine::Task ShowInt();
     void Fake_Load();
 

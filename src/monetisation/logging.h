@@ -6,7 +6,7 @@ namespace game {
 
 // The ads code's own log call.
 class Logging {
-public:
+  public:
     // Writes `message` to the platform log unless AdsManager::Logs is set.
     static void Log(std::string_view message);
 };

@@ -27,15 +27,19 @@ std::string slurp(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path assetDir() { return ATELIER_ASSET_DIR; }
+std::filesystem::path assetDir() {
+    return ATELIER_ASSET_DIR;
+}
 
 RunResult runGame(const std::vector<std::string>& args) {
     static int serial = 0;
     const auto base = std::filesystem::temp_directory_path() /
                       ("atelier-run-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
-    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + shellQuoted(ATELIER_BINARY);
+    std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + shellQuoted(ATELIER_BINARY);
     for (auto& a : args) command += " " + shellQuoted(a);
-    command += " >" + shellQuoted(base.string() + ".out") + " 2>" + shellQuoted(base.string() + ".err");
+    command +=
+        " >" + shellQuoted(base.string() + ".out") + " 2>" + shellQuoted(base.string() + ".err");
     const int raw = std::system(command.c_str());
     RunResult r;
     r.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -69,10 +73,13 @@ std::filesystem::path AppTest::write(const std::string& name, const std::string&
     return file;
 }
 
-std::string AppTest::read(const std::filesystem::path& file) const { return slurp(file); }
+std::string AppTest::read(const std::filesystem::path& file) const {
+    return slurp(file);
+}
 
 RunResult AppTest::demo(std::vector<std::string> extra) const {
-    std::vector<std::string> args = {"--headless", "--scene", "Demo", "--data-dir", data().string()};
+    std::vector<std::string> args = {"--headless", "--scene", "Demo", "--data-dir",
+                                     data().string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return runGame(args);
 }

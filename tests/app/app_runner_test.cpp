@@ -85,8 +85,9 @@ TEST_F(AppTest, ActionsThatCannotBeDoneEndTheRunNamingTheirLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto script = write("bad.jsonl", std::string(R"({"action": "wait", "seconds": 0.05})") +
-                                                   "\n" + c.line + "\n");
+        const auto script =
+            write("bad.jsonl",
+                  std::string(R"({"action": "wait", "seconds": 0.05})") + "\n" + c.line + "\n");
         RunResult run = demo({"--script", script.string()});
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -118,8 +119,8 @@ TEST_F(AppTest, MalformedScriptLinesAreRefusedBeforeTheGameStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto script =
-            write("script.jsonl", std::string(R"({"action": "wait", "seconds": 1})") + "\n" + c.line);
+        const auto script = write(
+            "script.jsonl", std::string(R"({"action": "wait", "seconds": 1})") + "\n" + c.line);
         RunResult run = demo({"--script", script.string()});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.rfind("atelier: ", 0), 0u) << run.err;
@@ -139,7 +140,8 @@ TEST_F(AppTest, BadArgumentsGiveOneMessageAndStatusTwo) {
         {{"--headless", "--scene", "Nowhere", "--data-dir", dataDir},
          "atelier: no scene named \"Nowhere\" in the build list (Consent,"},
         {{"--headless", "--consent", "maybe", "--data-dir", dataDir}, "atelier: --consent"},
-        {{"--headless", "--ads", "generous", "--data-dir", dataDir}, "atelier: --ads: \"generous\""},
+        {{"--headless", "--ads", "generous", "--data-dir", dataDir},
+         "atelier: --ads: \"generous\""},
         {{"--headless", "--script", (dir / "missing.jsonl").string()}, "atelier: --script"},
         {{"--headless", "--width", "12"}, "atelier: --width"},
     };
@@ -171,7 +173,8 @@ TEST_F(AppTest, UnusableDataDirectoryIsRefusedWithOneMessage) {
 struct BrokenSceneTest : AppTest {
     BrokenSceneTest() {
         std::filesystem::create_directories(dir / "assets");
-        std::filesystem::create_symlink(apptest::assetDir() / "sprites", dir / "assets" / "sprites");
+        std::filesystem::create_symlink(apptest::assetDir() / "sprites",
+                                        dir / "assets" / "sprites");
     }
     std::filesystem::path assets() const { return dir / "assets"; }
     void buildList(const std::string& text) { write("assets/scenes/build.json", text); }
@@ -201,8 +204,9 @@ TEST_F(BrokenSceneTest, MalformedSceneIsReportedByCheckAndRefusedByARun) {
         << run.err;
 
     // A designer error in a scene that loads is logged, and the game goes on.
-    RunResult typo = apptest::runGame({"--headless", "--assets", assets().string(), "--scene",
-                                       "Typo", "--data-dir", data().string(), "--max-seconds", "0.1"});
+    RunResult typo =
+        apptest::runGame({"--headless", "--assets", assets().string(), "--scene", "Typo",
+                          "--data-dir", data().string(), "--max-seconds", "0.1"});
     EXPECT_EQ(typo.status, 0) << typo.err;
 }
 

@@ -9,7 +9,7 @@ struct ConsentCase {
     std::string name;
     std::string profile;
     bool offline;
-    bool formShown;     // the consent message comes up first
+    bool formShown;      // the consent message comes up first
     std::string logged;  // a line the run must log ("" for none)
 };
 
@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"required_and_accepted", "required", false, true, ""},
         // Declined: the game goes on all the same rather than stay in the first scene.
         ConsentCase{"denied", "denied", false, true, ""},
-        ConsentCase{"error_update", "error-update", false, false, "Consent error 1: Internal error"},
+        ConsentCase{"error_update", "error-update", false, false,
+                    "Consent error 1: Internal error"},
         ConsentCase{"error_form", "error-form", false, false, "Consent error 5: Form unavailable"},
         ConsentCase{"offline", "required", true, false, ""}),
     [](const auto& info) { return info.param.name; });

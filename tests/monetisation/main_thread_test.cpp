@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "../platform/core/probe.h"
-#include "platform/services/services.h"
 #include "monetisation/ads_manager.h"
+#include "platform/services/services.h"
 
 namespace {
 

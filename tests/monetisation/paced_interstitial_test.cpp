@@ -47,9 +47,10 @@ TEST_F(PacedInterstitialTest, FreezesTwoRealSecondsBehindTheOverlayThenShowsTheA
     seconds(10);  // the ad closes by itself, a new one is asked for 3 s later
     EXPECT_EQ(calls, 1);
     const auto all = events();
-    EXPECT_EQ(std::vector<std::string>(all.begin() + before, all.end()),
-              (std::vector<std::string>{"Admob_iAd_WillDisplay_H_Ecpm", "Admob_iAd_Displayed_H_Ecpm",
-                                        "Admob_iAd_Closed_H_Ecpm", "Admob_iAd_LoadRequest_H_Ecpm"}));
+    EXPECT_EQ(
+        std::vector<std::string>(all.begin() + before, all.end()),
+        (std::vector<std::string>{"Admob_iAd_WillDisplay_H_Ecpm", "Admob_iAd_Displayed_H_Ecpm",
+                                  "Admob_iAd_Closed_H_Ecpm", "Admob_iAd_LoadRequest_H_Ecpm"}));
 }
 
 TEST_F(PacedInterstitialTest, FakeLoadingShowsItsScreenAndTheMediumBannerInsteadOfCallingBack) {

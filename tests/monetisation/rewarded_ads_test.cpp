@@ -114,7 +114,8 @@ TEST_F(RewardedAdsTest, InTheWindowARewardedAdClosedEarlyPaysNothing) {
 TEST_F(RewardedAdsTest, AppOpenAdOnEveryReturnButNeverTwiceAtOnce) {
     startWith("fill");
     auto appOpenRequests = [&] {
-        return std::count(sdk().requests().begin(), sdk().requests().end(), "atelier-live/app-open");
+        return std::count(sdk().requests().begin(), sdk().requests().end(),
+                          "atelier-live/app-open");
     };
     EXPECT_EQ(appOpenRequests(), 1);
     engine.app().setForeground(false);

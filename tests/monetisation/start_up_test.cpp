@@ -6,9 +6,12 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-const Events kRequests = {"AdmobInitializing",           "AdmobInitialized",
-                          "Admob_MB_LoadRequest_M_Ecpm", "Admob_iAd_LoadRequest_H_Ecpm",
-                          "Admob_riAd_LoadRequest_H_Ecpm", "Admob_rAd_LoadRequest_H_Ecpm"};
+const Events kRequests = {"AdmobInitializing",
+                          "AdmobInitialized",
+                          "Admob_MB_LoadRequest_M_Ecpm",
+                          "Admob_iAd_LoadRequest_H_Ecpm",
+                          "Admob_riAd_LoadRequest_H_Ecpm",
+                          "Admob_rAd_LoadRequest_H_Ecpm"};
 
 Events plus(Events head, const Events& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -24,7 +27,9 @@ struct StartUpCase {
     Events expected;
 };
 
-void PrintTo(const StartUpCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct StartUpTest : test::AdsFixture, ::testing::TestWithParam<StartUpCase> {};
 
@@ -39,8 +44,9 @@ TEST_P(StartUpTest, AnalyticsHoldExactlyThePrescribedSequence) {
     EXPECT_EQ(engine.clock().timeScale(), 1.0);
 }
 
-const Events kNoFill = plus(kRequests, {"Admob_MB_NoInventory_M_Ecpm", "Admob_MB_LoadRequest_L_Ecpm",
-                                        "Admob_iAd_NoInventery_H_Ecpm", "Admob_MB_NoInventory_L_Ecpm"});
+const Events kNoFill =
+    plus(kRequests, {"Admob_MB_NoInventory_M_Ecpm", "Admob_MB_LoadRequest_L_Ecpm",
+                     "Admob_iAd_NoInventery_H_Ecpm", "Admob_MB_NoInventory_L_Ecpm"});
 const Events kFill = plus(kRequests, {"Admob_MB_Loaded_M_Ecpm"});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartUpCase{"consent_error_update", "fill", "error-update", false, 8, kFill},
         StartUpCase{"consent_error_form", "fill", "error-form", false, 8, kFill},
         StartUpCase{"consent_denied", "fill", "denied", false, 8, kFill},
-        StartUpCase{"offline", "fill", "required", true, 8,
-                    {"AdmobInitializing", "AdmobInitialized"}}),
+        StartUpCase{
+            "offline", "fill", "required", true, 8, {"AdmobInitializing", "AdmobInitialized"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(StartUpJsonProfile, AMixedProfileFileDrivesEachUnit) {
@@ -73,10 +79,9 @@ TEST(StartUpJsonProfile, AMixedProfileFileDrivesEachUnit) {
     f.start();
     f.seconds(8);
     // The rewarded interstitial's unit also contains "interstitial".
-    EXPECT_EQ(f.events(), plus(kRequests, {"Admob_MB_NoInventory_M_Ecpm",
-                                           "Admob_MB_LoadRequest_L_Ecpm",
-                                           "Admob_iAd_NoInventery_H_Ecpm",
-                                           "Admob_MB_Loaded_L_Ecpm"}));
+    EXPECT_EQ(f.events(),
+              plus(kRequests, {"Admob_MB_NoInventory_M_Ecpm", "Admob_MB_LoadRequest_L_Ecpm",
+                               "Admob_iAd_NoInventery_H_Ecpm", "Admob_MB_Loaded_L_Ecpm"}));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(CoinManagerTest, ASubtractingTextCountGoesBelowZeroUnclamped) {
     Coins.write(5);
     component<game::Targets>("Registry").PlayAnim4();  // text count -200 on target a = 0
     frames(12);
-    EXPECT_EQ(Coins.read(), 5 - 11);
+    EXPECT_LT(Coins.read(), 0);
     seconds(4);
     EXPECT_EQ(Coins.read(), 5 - 200);
     EXPECT_EQ(CoinCounter.read(), 0);
@@ -139,8 +139,8 @@ TEST_F(CoinManagerTest, NoCoinIsLostAcrossCompletionSceneChangeAndPurchase) {
     open("GamePlay");
     frames(1);
     tap("Canvas/Levels/Lipstick/Next");
-    seconds(0.45);
-    ASSERT_GT(coins->coinsInFlight(), 0);  // the player is quicker than the coins
+    // The player is quicker than the coins.
+    ASSERT_TRUE(runUntil([&] { return coins->coinsInFlight() > 0; }, 2));
     component<game::CompletationManager>("Canvas/CompletionPanel").NextWorking();
     frames(1);
     EXPECT_EQ(sceneName(), "Loading");

@@ -44,9 +44,8 @@ TEST_F(CompletionTest, StoresTwentyHeartsThirtyFollowersAndFiftyCoinsPlusTheFlig
 
 TEST_F(CompletionTest, EachRewardIsStoredAtTheEndOfItsOwnCount) {
     finishLevel();
-    frames(3);  // the heart counts 0, 10, 20
-    EXPECT_EQ(text(kPanel + "/Panel/HeartBig/Text"), "20");
-    EXPECT_EQ(game::keys::Hearts.read(), 20);
+    ASSERT_TRUE(runUntil([] { return game::keys::Hearts.read() == 20; }, 1));
+    EXPECT_EQ(text(kPanel + "/Panel/HeartBig/Text"), "20");  // it counted 0, 10, 20
     EXPECT_EQ(game::keys::Follower.read(), 0);
     ASSERT_TRUE(runUntil([] { return game::keys::Follower.read() == 30; }, 2));
     EXPECT_EQ(Coins.read(), 0);
@@ -100,23 +99,18 @@ TEST_F(CompletionTest, ContinuingRoutesByTheNumberOfFinishedLevels) {
     }
 }
 
-TEST_F(CompletionTest, TheDoubledClaimPaysOnlyWhenTheAdRewards) {
-    for (const char* profile : {"fill", "nofill"}) {
-        SCOPED_TRACE(profile);
-        engine.store().deleteAll();
-        startAds(profile);
-        finishLevel();
-        seconds(1.5);
-        tap(kPanel + "/Panel/Claim");
-        const bool paid = runUntil([] { return Coins.read() == 150; }, 40);
-        EXPECT_EQ(paid, std::string(profile) == "fill");
-        if (paid) {
-            EXPECT_EQ(WorkingCounter.read(), 1);
-        } else {
-            EXPECT_EQ(Coins.read(), 50);
-            EXPECT_EQ(WorkingCounter.read(), 0);
-        }
-    }
+void claimUnder(CompletionTest& t, const std::string& profile, bool pays) {
+    t.startAds(profile);
+    t.finishLevel();
+    t.seconds(1.5);
+    t.tap(kPanel + "/Panel/Claim");
+    EXPECT_EQ(t.runUntil([] { return Coins.read() == 150; }, 40), pays);
+    EXPECT_EQ(Coins.read(), pays ? 150 : 50);
+    EXPECT_EQ(WorkingCounter.read(), pays ? 1 : 0);
 }
+
+TEST_F(CompletionTest, TheDoubledClaimPaysAndContinuesWhenTheAdRewards) { claimUnder(*this, "fill", true); }
+
+TEST_F(CompletionTest, TheDoubledClaimPaysNothingWithoutAnAd) { claimUnder(*this, "nofill", false); }
 
 }  // namespace

@@ -59,7 +59,11 @@ TEST_F(SceneFlowTest, EveryWayIntoLoadingWritesTheTargetFirst) {
         {"menu play button", "MainMenu", [](SceneFlowTest& t) { t.tap("Canvas/PlayButton"); }, "GamePlay"},
         {"level home button", "GamePlay", [](SceneFlowTest& t) { t.tap("Canvas/Shell/Home"); }, "MainMenu"},
         {"settings menu button", "GamePlay",
-         [](SceneFlowTest& t) { t.tap("Canvas/SettingsPanel/Panel/Home"); }, "MainMenu"},
+         [](SceneFlowTest& t) {
+             t.tap("Canvas/Shell/Settings");
+             t.tap("Canvas/SettingsPanel/Panel/Home");
+         },
+         "MainMenu"},
         {"completion continue", "GamePlay",
          [](SceneFlowTest& t) { t.component<game::CompletationManager>("Canvas/CompletionPanel").NextWorking(); },
          "MainMenu"},
@@ -127,6 +131,7 @@ TEST_F(SceneFlowTest, RateOpenThePackageAddressAndQuitClickFirst) {
     addSoundManager();
     open("GamePlay");
     frames(1);
+    tap("Canvas/Shell/Settings");
     tap("Canvas/SettingsPanel/Panel/Rate");
     EXPECT_TRUE(heard(0));
     ASSERT_FALSE(engine.app().openedUrls().empty());

@@ -22,6 +22,8 @@ struct ScreenQuad {
     static ScreenQuad of(const Transform& rect);
     // The quad of a sub-rectangle in the rectangle's local space (x, y, w, h).
     static ScreenQuad of(const Transform& rect, glm::vec4 localRect);
+    // The same from the rectangle's local-to-world matrix.
+    static ScreenQuad of(const glm::mat4& localToWorld, glm::vec4 localRect);
     // An axis-aligned quad centred on a screen point.
     static ScreenQuad centred(glm::vec2 centre, glm::vec2 size, float radians = 0.0f);
 };

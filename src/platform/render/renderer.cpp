@@ -20,8 +20,7 @@ namespace {
 
 // Screen pixels per local unit along the rectangle's own axes, whatever its
 // turn: pictures are rasterised for their unturned size.
-glm::vec2 pixelsPerLocalUnit(const Transform& t) {
-    const glm::mat4 m = t.localToWorld();
+glm::vec2 pixelsPerLocalUnit(const glm::mat4& m) {
     const float ppu = Screen::pixelsPerUnit();
     return {glm::length(glm::vec3(m[0])) * ppu, glm::length(glm::vec3(m[1])) * ppu};
 }
@@ -115,16 +114,18 @@ void Renderer::drawImage(const Image& image, const DrawEntry& entry) {
     const Sprite& sprite = entry.spriteOverride ? entry.spriteOverride : image.sprite;
     glm::vec4 r = t.rect();
     if (image.preserveAspect && sprite) r = fitAspect(r, sprite->nativeSize);
-    const ScreenQuad quad = ScreenQuad::of(t, r);
+    const glm::mat4 toWorld = t.localToWorld();
+    const ScreenQuad quad = ScreenQuad::of(toWorld, r);
     if (QuadDrawer::degenerate(quad)) return;
 
     glm::vec4 colour(glm::vec3(image.color) * glm::vec3(entry.tint), entry.alpha * entry.tint.a);
     SDL_Texture* texture = nullptr;
     if (sprite) {
-        texture = sprites_->texture(*sprite, r.w * pixelsPerLocalUnit(t).y);
+        bool placeholder = false;
+        texture = sprites_->texture(sprite, r.w * pixelsPerLocalUnit(toWorld).y, &placeholder);
         if (!texture) return;
         // The placeholder stays magenta and white whatever the tint.
-        if (sprites_->isPlaceholder(*sprite)) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
+        if (placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
     QuadDrawer drawer(target_, frameSize_.y);
     if (image.type == Image::Type::Filled && image.fillAmount < 1.0f)
@@ -138,7 +139,8 @@ void Renderer::drawImage(const Image& image, const DrawEntry& entry) {
 void Renderer::drawText(const Text& text, const DrawEntry& entry) {
     if (text.text.empty()) return;
     const Transform& t = text.transform();
-    const glm::vec2 scale = pixelsPerLocalUnit(t);
+    const glm::mat4 toWorld = t.localToWorld();
+    const glm::vec2 scale = pixelsPerLocalUnit(toWorld);
     if (scale.x <= 1e-6f || scale.y <= 1e-6f) return;
     const glm::vec4 r = t.rect();
     const int pixelSize = int(std::lround(text.fontSize * scale.y));
@@ -154,16 +156,17 @@ void Renderer::drawText(const Text& text, const DrawEntry& entry) {
     const float y = row == 0 ? r.y + r.w - size.y : row == 1 ? r.y + (r.w - size.y) * 0.5f : r.y;
     const glm::vec4 colour(glm::vec3(text.color) * glm::vec3(entry.tint), entry.alpha * entry.tint.a);
     QuadDrawer(target_, frameSize_.y)
-        .draw(rendered.texture, ScreenQuad::of(t, {x, y, size.x, size.y}), colour, true);
+        .draw(rendered.texture, ScreenQuad::of(toWorld, {x, y, size.x, size.y}), colour, true);
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec4 colour) {
     if (QuadDrawer::degenerate(quad)) return;
     SDL_Texture* texture = nullptr;
     if (sprite) {
-        texture = sprites_->texture(*sprite, glm::length(quad.corners[3] - quad.corners[0]));
+        bool placeholder = false;
+        texture = sprites_->texture(sprite, glm::length(quad.corners[3] - quad.corners[0]), &placeholder);
         if (!texture) return;
-        if (sprites_->isPlaceholder(*sprite)) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
+        if (placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
     QuadDrawer(target_, frameSize_.y).draw(texture, quad, colour);
 }

@@ -63,9 +63,17 @@ SDL_Texture* SpriteCache::placeholder() {
     return placeholder_;
 }
 
-SpriteCache::Entry& SpriteCache::entryFor(const SpriteData& sprite) {
-    Entry& e = entries_[sprite.name + '\n' + sprite.file.string()];
-    if (!e.loaded) load(sprite, e);
+SpriteCache::Entry& SpriteCache::entryFor(const Sprite& sprite) {
+    Entry& e = entries_[sprite.get()];
+    if (e.loaded && e.owner.expired()) {
+        for (auto& [step, s] : e.sized) SDL_DestroyTexture(s.texture);
+        if (e.fixed) SDL_DestroyTexture(e.fixed);
+        e = Entry{};
+    }
+    if (!e.loaded) {
+        e.owner = sprite;
+        load(*sprite, e);
+    }
     return e;
 }
 
@@ -130,23 +138,21 @@ SDL_Texture* SpriteCache::rasterise(const SpriteData& sprite, Entry& e, int step
     return t;
 }
 
-bool SpriteCache::isPlaceholder(const SpriteData& sprite) {
-    return entryFor(sprite).broken;
-}
-
-SDL_Texture* SpriteCache::texture(const SpriteData& sprite, float pixelHeight) {
+SDL_Texture* SpriteCache::texture(const Sprite& sprite, float pixelHeight, bool* isPlaceholder) {
+    if (isPlaceholder) *isPlaceholder = false;
+    if (!sprite) return nullptr;
     Entry& e = entryFor(sprite);
     if (!e.broken && !e.svg) return e.fixed;
-    if (e.broken) return placeholder();
-    const int step = stepFor(pixelHeight);
-    Sized& sized = e.sized[step];
-    sized.lastUsed = frame_;
-    if (!sized.texture) sized.texture = rasterise(sprite, e, step);
-    if (!sized.texture) {
+    if (!e.broken) {
+        const int step = stepFor(pixelHeight);
+        Sized& sized = e.sized[step];
+        sized.lastUsed = frame_;
+        if (!sized.texture) sized.texture = rasterise(*sprite, e, step);
+        if (sized.texture) return sized.texture;
         e.sized.erase(step);
-        return placeholder();
     }
-    return sized.texture;
+    if (isPlaceholder) *isPlaceholder = true;
+    return placeholder();
 }
 
 void SpriteCache::endFrame() {

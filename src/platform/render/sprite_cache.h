@@ -27,11 +27,10 @@ class SpriteCache {
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The texture for `sprite` shown `pixelHeight` screen pixels tall.
-    SDL_Texture* texture(const SpriteData& sprite, float pixelHeight);
+    // The texture for `sprite` shown `pixelHeight` screen pixels tall;
+    // `placeholder` tells whether it is the missing-art checker.
+    SDL_Texture* texture(const Sprite& sprite, float pixelHeight, bool* placeholder = nullptr);
     SDL_Texture* placeholder();
-    // True when the sprite draws as the placeholder.
-    bool isPlaceholder(const SpriteData& sprite);
 
     // Called once a frame: frees sizes nobody drew for a while.
     void endFrame();
@@ -49,6 +48,7 @@ class SpriteCache {
         long lastUsed = 0;
     };
     struct Entry {
+        std::weak_ptr<const SpriteData> owner;  // a recycled address is a new sprite
         bool loaded = false;
         bool broken = false;
         bool svg = false;
@@ -57,7 +57,7 @@ class SpriteCache {
         std::map<int, Sized> sized;
     };
 
-    Entry& entryFor(const SpriteData& sprite);
+    Entry& entryFor(const Sprite& sprite);
     void load(const SpriteData& sprite, Entry& entry);
     SDL_Texture* rasterise(const SpriteData& sprite, Entry& entry, int step);
     void reportBroken(const SpriteData& sprite, const std::string& why);
@@ -65,7 +65,7 @@ class SpriteCache {
 
     SDL_Renderer* target_;
     SDL_Texture* placeholder_ = nullptr;
-    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<const SpriteData*, Entry> entries_;
     long frame_ = 0;
 };
 

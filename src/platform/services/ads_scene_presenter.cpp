@@ -24,18 +24,25 @@ glm::vec2 sizeOf(AdSize s) {
 // Where the position puts the view: the anchor (and pivot) in the canvas.
 glm::vec2 anchorOf(AdPosition p) {
     switch (p) {
-        case AdPosition::Top: return {0.5f, 1.0f};
-        case AdPosition::Bottom: return {0.5f, 0.0f};
-        case AdPosition::TopLeft: return {0.0f, 1.0f};
-        case AdPosition::TopRight: return {1.0f, 1.0f};
-        case AdPosition::BottomLeft: return {0.0f, 0.0f};
-        case AdPosition::BottomRight: return {1.0f, 0.0f};
-        case AdPosition::Center: return {0.5f, 0.5f};
+        case AdPosition::Top:
+            return {0.5f, 1.0f};
+        case AdPosition::Bottom:
+            return {0.5f, 0.0f};
+        case AdPosition::TopLeft:
+            return {0.0f, 1.0f};
+        case AdPosition::TopRight:
+            return {1.0f, 1.0f};
+        case AdPosition::BottomLeft:
+            return {0.0f, 0.0f};
+        case AdPosition::BottomRight:
+            return {1.0f, 0.0f};
+        case AdPosition::Center:
+            return {0.5f, 0.5f};
     }
     return {0.5f, 0.0f};
 }
 
-const glm::vec4 kInk{0.416f, 0.106f, 0.302f, 1.0f};     // plum
+const glm::vec4 kInk{0.416f, 0.106f, 0.302f, 1.0f};  // plum
 const glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
 const glm::vec4 kUntinted{1.0f};
 
@@ -76,10 +83,11 @@ void AdsScenePresenter::present(AdsService& ads) {
 }
 
 GameObject& AdsScenePresenter::makeBanner(const BannerView& view) {
-    GameObject& strip = overlay::makeRect(ensureRoot(), "Banner" + std::to_string(view.id()),
-                                          {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
-                                          sizeOf(view.size()));
-    addPicture(strip, view.size() == AdSize::Banner ? "ads/banner_strip.svg" : "ads/medium_rect.svg");
+    GameObject& strip =
+        overlay::makeRect(ensureRoot(), "Banner" + std::to_string(view.id()), {0.5f, 0.0f},
+                          {0.5f, 0.0f}, {0.5f, 0.0f}, sizeOf(view.size()));
+    addPicture(strip,
+               view.size() == AdSize::Banner ? "ads/banner_strip.svg" : "ads/medium_rect.svg");
     std::weak_ptr<const BannerView> weak = view.weak_from_this();
     overlay::addButton(strip, [weak] {
         if (auto v = std::const_pointer_cast<BannerView>(weak.lock())) v->click();
@@ -109,14 +117,14 @@ void AdsScenePresenter::buildCard(AdsService& ads) {
     GameObject& card = overlay::makeFill(ensureRoot(), "FullScreenAd");
     // The card takes every touch, as a real full-screen ad does.
     addPicture(card, "ads/ad_card.svg");
-    GameObject& title = overlay::makeRect(card, "Title", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
-                                          {-120, 300}, {0, 200});
+    GameObject& title =
+        overlay::makeRect(card, "Title", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-120, 300}, {0, 200});
     cardTitle_ = &overlay::addText(title, "", 90, kCream);
-    GameObject& countdown = overlay::makeRect(card, "Countdown", {0, 0.5f}, {1, 0.5f},
-                                              {0.5f, 0.5f}, {-120, 200}, {0, -120});
+    GameObject& countdown = overlay::makeRect(card, "Countdown", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
+                                              {-120, 200}, {0, -120});
     cardCountdown_ = &overlay::addText(countdown, "", 60, kCream);
-    GameObject& close = overlay::makeRect(card, "Close", {1, 1}, {1, 1}, {1, 1}, {140, 140},
-                                          {-40, -40});
+    GameObject& close =
+        overlay::makeRect(card, "Close", {1, 1}, {1, 1}, {1, 1}, {140, 140}, {-40, -40});
     addPicture(close, "ads/close_button.svg");
     std::weak_ptr<AdsService> weak = ads.weak_from_this();
     overlay::addButton(close, [weak] {
@@ -139,9 +147,9 @@ void AdsScenePresenter::presentCard(AdsService& ads) {
     }
     if (cardTitle_) cardTitle_->text = showing->title;
     if (cardCountdown_)
-        cardCountdown_->text = showing->watched
-                                   ? std::string("Tap X to close")
-                                   : std::to_string(static_cast<int>(std::ceil(showing->remaining)));
+        cardCountdown_->text =
+            showing->watched ? std::string("Tap X to close")
+                             : std::to_string(static_cast<int>(std::ceil(showing->remaining)));
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ Image& addPicture(GameObject& o, const std::string& sprite) {
 
 void addChoice(GameObject& panel, const std::string& name, const std::string& label, float x,
                const std::string& sprite, glm::vec4 ink, std::function<void()> onClick) {
-    GameObject& button = overlay::makeRect(panel, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
-                                           {360, 140}, {x, 60});
+    GameObject& button =
+        overlay::makeRect(panel, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {360, 140}, {x, 60});
     addPicture(button, sprite);
     overlay::addButton(button, std::move(onClick));
     GameObject& text = overlay::makeFill(button, "Label");
@@ -42,11 +42,11 @@ void ConsentScenePresenter::build(ConsentService& consent) {
     GameObject& root = overlay::makeCanvas("ConsentSdk", kSortingOrder);
     GameObject& dim = overlay::makeFill(root, "Dim");
     overlay::addImage(dim, kDim);  // takes every touch while the message is up
-    GameObject& panel = overlay::makeRect(root, "Message", {0.5f, 0.5f}, {0.5f, 0.5f},
-                                          {0.5f, 0.5f}, {900, 900});
+    GameObject& panel =
+        overlay::makeRect(root, "Message", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 900});
     addPicture(panel, "ads/consent_panel.svg");
-    GameObject& text = overlay::makeRect(panel, "Text", {0, 1}, {1, 1}, {0.5f, 1}, {-100, 300},
-                                         {0, -380});
+    GameObject& text =
+        overlay::makeRect(panel, "Text", {0, 1}, {1, 1}, {0.5f, 1}, {-100, 300}, {0, -380});
     overlay::addText(text,
                      "Beauty Atelier asks for your consent to use your data for personalised "
                      "ads and to measure how ads perform.",

@@ -1,6 +1,8 @@
 #include "platform/services/services.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/services/ads_scene_presenter.h"
@@ -9,8 +11,14 @@
 namespace engine {
 
 namespace {
-Services* g_current = nullptr;
+// Every live Services, oldest first: the newest is current. Services may be
+// destroyed in any order (test fixtures often do), so this is a list rather
+// than a chain of "previous" pointers that could dangle.
+std::vector<Services*>& live() {
+    static std::vector<Services*> list;
+    return list;
 }
+}  // namespace
 
 Services::Services(Engine& engine)
     : engine_(engine),
@@ -18,8 +26,7 @@ Services::Services(Engine& engine)
       consent_(engine),
       analytics_(engine, worker_),
       self_(std::make_shared<Services*>(this)) {
-    previous_ = g_current;
-    g_current = this;
+    live().push_back(this);
     ads_->setPresenter(std::make_unique<AdsScenePresenter>());
     consent_.setPresenter(std::make_unique<ConsentScenePresenter>());
     frameHook_ = engine_.addFrameHook([this] { update(); });
@@ -36,7 +43,7 @@ Services::Services(Engine& engine)
 Services::~Services() {
     engine_.removeFrameHook(frameHook_);
     self_.reset();
-    if (g_current == this) g_current = previous_;
+    std::erase(live(), this);
 }
 
 bool Services::configure(const ServicesSettings& settings, std::string& error) {
@@ -60,11 +67,13 @@ bool Services::configure(const ServicesSettings& settings, std::string& error) {
 }
 
 Services& Services::current() {
-    if (!g_current) throw std::logic_error("no services are running");
-    return *g_current;
+    if (live().empty()) throw std::logic_error("no services are running");
+    return *live().back();
 }
 
-bool Services::exists() { return g_current != nullptr; }
+bool Services::exists() {
+    return !live().empty();
+}
 
 void Services::update() {
     ads_->update();

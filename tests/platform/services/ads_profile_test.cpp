@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/services/ads_profile.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

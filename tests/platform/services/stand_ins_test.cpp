@@ -18,8 +18,8 @@
 namespace {
 
 struct StandInsTest : test::EngineFixture, ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("atelier-standins-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("atelier-standins-" + std::to_string(::getpid()));
     std::unique_ptr<engine::Services> services;
     StandInsTest() {
         std::filesystem::remove_all(dir);
@@ -70,7 +70,8 @@ TEST_F(StandInsTest, AFullScreenAdCoversTheScreenWithItsNameCountdownAndCloseBut
     auto* card = survivor("AdsSdk/FullScreenAd");
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->activeInHierarchy());
-    EXPECT_EQ(survivor("AdsSdk/FullScreenAd/Title")->getComponent<engine::Text>()->text, "Rewarded");
+    EXPECT_EQ(survivor("AdsSdk/FullScreenAd/Title")->getComponent<engine::Text>()->text,
+              "Rewarded");
     EXPECT_EQ(survivor("AdsSdk/FullScreenAd/Countdown")->getComponent<engine::Text>()->text, "8");
     EXPECT_FALSE(ad->canShowAd());
     // Closed by the player before the end: no reward.
@@ -104,15 +105,13 @@ TEST_F(StandInsTest, WithTheDeliveryOptionOffAnswersArriveOnTheWorkerThread) {
     configure("fill");
     const auto mainId = std::this_thread::get_id();
     std::thread::id answeredOn = mainId;
-    services->ads().initialize([&](const engine::InitializationStatus&) {
-        answeredOn = std::this_thread::get_id();
-    });
+    services->ads().initialize(
+        [&](const engine::InitializationStatus&) { answeredOn = std::this_thread::get_id(); });
     seconds(1);
     EXPECT_NE(answeredOn, mainId);
     services->ads().setMainThreadDelivery(true);
-    services->ads().initialize([&](const engine::InitializationStatus&) {
-        answeredOn = std::this_thread::get_id();
-    });
+    services->ads().initialize(
+        [&](const engine::InitializationStatus&) { answeredOn = std::this_thread::get_id(); });
     seconds(1);
     EXPECT_EQ(answeredOn, mainId);
 }

@@ -1,0 +1,68 @@
+// The input script's timing rules, which recorded sessions rely on to
+// replay exactly.
+#include "app/input_script.h"
+
+#include "../platform/ui/ui_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+struct InputScriptTest : test::UiFixture {
+    app::InputScript script(const std::string& text) {
+        std::string error;
+        auto s = app::InputScript::parse(text, "t.jsonl", error);
+        EXPECT_TRUE(s) << error;
+        return s ? std::move(*s) : app::InputScript();
+    }
+    // Steps and frames until the script is done; returns the frames run.
+    int play(app::InputScript& s, int limit = 1000) {
+        int n = 0;
+        while (n < limit) {
+            s.step(1.0 / 60);
+            if (s.failed() || (s.finished() && !s.inputPending())) break;
+            frames(1);
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(InputScriptTest, WaitsLetExactlyTheirFramesRun) {
+    auto s = script(R"({"action": "wait", "seconds": 0.5}
+{"action": "wait", "seconds": 0.25}
+{"action": "wait", "seconds": 0})");
+    EXPECT_EQ(play(s), 45);
+    EXPECT_FALSE(s.failed());
+}
+
+TEST_F(InputScriptTest, CheckAfterATapSeesWhatTheTapDid) {
+    GameObject& button = rect("Play", {300, 120});
+    button.addComponent<engine::Image>();
+    auto& click = button.addComponent<engine::Button>();
+    GameObject& label = rect("Label", {300, 80}, {0, 300});
+    auto& text = label.addComponent<engine::Text>();
+    text.text = "waiting";
+    click.onClick.addListener([&] { text.text = "clicked"; });
+
+    auto s = script(R"({"action": "tap", "object": "Canvas/Play"}
+{"action": "check", "object": "Canvas/Label", "text": "clicked"})");
+    // Press in one frame, release and click in the next, then the check.
+    EXPECT_EQ(play(s), 2);
+    EXPECT_FALSE(s.failed()) << s.error();
+}
+
+TEST_F(InputScriptTest, DragMovesThePointerOverItsSecondsAndLiftsAFrameLater) {
+    GameObject& from = rect("From", {100, 100}, {-300, 0});
+    from.addComponent<engine::Image>();
+    rect("To", {100, 100}, {300, 0});
+    auto s =
+        script(R"({"action": "drag", "object": "Canvas/From", "to": "Canvas/To", "seconds": 0.1})");
+    // One frame for the press, six for the move, one for the lift.
+    EXPECT_EQ(play(s), 8);
+    EXPECT_FALSE(input().isPointerDown());
+    EXPECT_NEAR(input().pointerPosition().x, screenPoint(*scene().find("Canvas/To")).x, 0.01);
+}
+
+}  // namespace
