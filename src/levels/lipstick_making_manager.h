@@ -92,6 +92,8 @@ class LipstickMakingManager : public LipstickRevealHost {
     template <class V>
     const V* forColour(const std::vector<V>& list, const char* field) const;
 
+    void reportMissingColour(const char* field) const;
+
     static void reflect(engine::Reflector<LipstickMakingManager>& r);
 
   private:
