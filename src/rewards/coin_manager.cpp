@@ -33,15 +33,22 @@ glm::vec3 landingPoint(Transform& target) {
 
 int signedWorth(ProcessType process, int worth) {
     switch (process) {
-        case ProcessType::Add: return worth;
-        case ProcessType::Subtract: return -worth;
-        case ProcessType::None: return 0;
+        case ProcessType::Add:
+            return worth;
+        case ProcessType::Subtract:
+            return -worth;
+        case ProcessType::None:
+            return 0;
     }
     return 0;
 }
 
-Ref<GameObject> objectOf(Transform* t) { return t ? &t->gameObject() : nullptr; }
-Transform* transformOf(const Ref<GameObject>& o) { return o ? &o->transform() : nullptr; }
+Ref<GameObject> objectOf(Transform* t) {
+    return t ? &t->gameObject() : nullptr;
+}
+Transform* transformOf(const Ref<GameObject>& o) {
+    return o ? &o->transform() : nullptr;
+}
 
 }  // namespace
 
@@ -54,7 +61,9 @@ engine::SingletonSlot<CoinManager>& slot() {
 }
 }  // namespace
 
-CoinManager* CoinManager::instance() { return slot().get(); }
+CoinManager* CoinManager::instance() {
+    return slot().get();
+}
 
 void CoinManager::Awake() {
     if (!slot().claim(*this)) return;
@@ -65,7 +74,9 @@ void CoinManager::OnEnable() {
     if (instance() == this) fillPool();
 }
 
-void CoinManager::OnDestroy() { slot().release(*this); }
+void CoinManager::OnDestroy() {
+    slot().release(*this);
+}
 
 void CoinManager::fillPool() {
     if (!CoinsPrefeb) {
@@ -81,9 +92,13 @@ void CoinManager::fillPool() {
     }
 }
 
-int CoinManager::Coinval() const { return keys::Coins.read(); }
+int CoinManager::Coinval() const {
+    return keys::Coins.read();
+}
 
-int CoinManager::owedCoins() const { return keys::CoinCounter.read(); }
+int CoinManager::owedCoins() const {
+    return keys::CoinCounter.read();
+}
 
 Transform* CoinManager::GetTarget(int currentTarget, bool withText) const {
     Targets* registry = Targets::instance();
@@ -103,8 +118,8 @@ void CoinManager::writeWallet(Transform* target) const {
 }
 
 void CoinManager::CoinAnimation(int amount, glm::vec2 CollectPosition, ProcessType process,
-                                AnimWay AnimationWay, bool issave, bool withText,
-                                int currentTarget, AnimType animType, Animation_Set isFake) {
+                                AnimWay AnimationWay, bool issave, bool withText, int currentTarget,
+                                AnimType animType, Animation_Set isFake) {
     if (isFake == Animation_Set::Fake) {
         // A display-only count promises nothing, so the books stay as they are.
         StartCoroutine(fakeCount(amount, objectOf(GetTarget(currentTarget, withText))));
@@ -124,7 +139,8 @@ void CoinManager::CoinAnimation(int amount, glm::vec2 CollectPosition, ProcessTy
     else if (AnimationWay == AnimWay::Coins)
         StartCoroutine(coinFlight(amount, CollectPosition, endTarget, process, issave, withText));
     else
-        StartCoroutine(particleCount(amount, CollectPosition, endTarget, process, issave, withText));
+        StartCoroutine(
+            particleCount(amount, CollectPosition, endTarget, process, issave, withText));
 }
 
 void CoinManager::Coin(Transform* Target, bool isText, bool is_save, ProcessType process,
@@ -188,7 +204,8 @@ engine::Task CoinManager::coinFlight(int amount, glm::vec2 collect, Ref<GameObje
         coin->setActive(true);
         const float dx = engine::Engine::current().random().range(-Spread, Spread);
         coin->transform().setPosition({collect.x + dx, collect.y, 0.0f});
-        const float time = engine::Engine::current().random().range(Min_AnimDuration, Max_AnimDuration);
+        const float time =
+            engine::Engine::current().random().range(Min_AnimDuration, Max_AnimDuration);
         const glm::vec3 to = landingPoint(endTarget->transform());
         engine::TweenHandle tween = engine::DOMove(coin->transform(), to, time).SetEase(EaseType);
         tween.OnComplete([this, coin, endTarget, withText, issave, process, worth, batch] {

@@ -41,7 +41,7 @@ enum class AnimationType { Rounded = 0, Path = 1 };
 // completion screen, the win screen or a purchase move directly are never
 // overwritten, and no promised coin is lost.
 class CoinManager : public engine::Behaviour {
-public:
+  public:
     // Pooled coins made each time the manager is enabled.
     static constexpr int kPoolGrowth = 11;
 
@@ -85,7 +85,7 @@ public:
 
     static void reflect(engine::Reflector<CoinManager>& r);
 
-private:
+  private:
     struct Flight {
         engine::Ref<engine::GameObject> coin;
         engine::TweenHandle tween;
@@ -98,12 +98,14 @@ private:
               bool withText, bool issave, ProcessType process, int worth);
     void soundHook() {}
 
-    engine::Task coinFlight(int amount, glm::vec2 collect, engine::Ref<engine::GameObject> endTarget,
-                            ProcessType process, bool issave, bool withText);
-    engine::Task textCount(int amount, engine::Ref<engine::GameObject> endTarget, ProcessType process,
-                           bool issave, bool withText);
-    engine::Task particleCount(int amount, glm::vec2 collect, engine::Ref<engine::GameObject> endTarget,
-                               ProcessType process, bool issave, bool withText);
+    engine::Task coinFlight(int amount, glm::vec2 collect,
+                            engine::Ref<engine::GameObject> endTarget, ProcessType process,
+                            bool issave, bool withText);
+    engine::Task textCount(int amount, engine::Ref<engine::GameObject> endTarget,
+                           ProcessType process, bool issave, bool withText);
+    engine::Task particleCount(int amount, glm::vec2 collect,
+                               engine::Ref<engine::GameObject> endTarget, ProcessType process,
+                               bool issave, bool withText);
     engine::Task fakeCount(int amount, engine::Ref<engine::GameObject> target);
 
     std::vector<Flight> flying_;

@@ -22,7 +22,9 @@ constexpr int kRewardSound = 7;
 constexpr float kSlotFlight = 0.1f;
 constexpr double kSecondBurst = 1.5;
 
-void addTo(const IntKey& key, int amount) { key.write(key.read() + amount); }
+void addTo(const IntKey& key, int amount) {
+    key.write(key.read() + amount);
+}
 
 void celebrate() {
     if (LevelManager* frame = LevelManager::instance(); frame && frame->P_Completation)
@@ -31,7 +33,9 @@ void celebrate() {
 }
 }  // namespace
 
-void CompletationManager::Start() { HeartAnim(); }
+void CompletationManager::Start() {
+    HeartAnim();
+}
 
 void CompletationManager::HeartAnim() {
     keys::ItemUnlockBar.write(keys::ItemUnlockBar.read() + 0.2f);
@@ -50,13 +54,15 @@ void CompletationManager::Statusbar() {
     }
     keys::StatusBar.write(keys::StatusBar.read() + followerbar);
     if (img_Statusbar)
-        engine::DOFillAmount(*img_Statusbar, keys::StatusBar.read(), 5.0f).SetEase(engine::Ease::Linear);
+        engine::DOFillAmount(*img_Statusbar, keys::StatusBar.read(), 5.0f)
+            .SetEase(engine::Ease::Linear);
 }
 
 void CompletationManager::flyToSlot(engine::GameObject* big, engine::GameObject* slot,
                                     std::function<void()> landed) {
     if (!big || !slot) {
-        engine::log().designerError(gameObject().path() + ": a reward badge or its slot is not set");
+        engine::log().designerError(gameObject().path() +
+                                    ": a reward badge or its slot is not set");
         landed();
         return;
     }
@@ -77,7 +83,8 @@ engine::Task CompletationManager::heartCount() {
         if (!self) return;
         if (self->HeartBig) self->HeartBig->setActive(false);
         if (self->HeartNor)
-            if (auto* image = self->HeartNor->getComponent<engine::Image>()) image->setEnabled(true);
+            if (auto* image = self->HeartNor->getComponent<engine::Image>())
+                image->setEnabled(true);
         if (self->Hearttxt) {
             self->Hearttxt->gameObject().setActive(true);
             self->Hearttxt->text = std::to_string(reward);
@@ -98,7 +105,8 @@ engine::Task CompletationManager::followerCount() {
         if (!self) return;
         if (self->FollowerBig) self->FollowerBig->setActive(false);
         if (self->FollowerNor)
-            if (auto* image = self->FollowerNor->getComponent<engine::Image>()) image->setEnabled(true);
+            if (auto* image = self->FollowerNor->getComponent<engine::Image>())
+                image->setEnabled(true);
         if (self->Followertxt) self->Followertxt->gameObject().setActive(true);
         self->StartCoroutine(self->coinCount());
     });
@@ -143,8 +151,8 @@ void CompletationManager::CoinAnim() {
         return;
     }
     const glm::vec3 from = T_Ob_Coins ? T_Ob_Coins->position() : glm::vec3(0.0f);
-    coins->CoinAnimation(RewardCoin, {from.x, from.y}, ProcessType::Add, AnimWay::Coins, true, true, 0,
-                         AnimType::CoinAnim, Animation_Set::Original);
+    coins->CoinAnimation(RewardCoin, {from.x, from.y}, ProcessType::Add, AnimWay::Coins, true, true,
+                         0, AnimType::CoinAnim, Animation_Set::Original);
 }
 
 void CompletationManager::Cliam2x() {
@@ -176,13 +184,18 @@ void CompletationManager::NextWorking() {
     keys::WorkingCounter.write(counter);
     switch (counter) {
         case 1:
-        case 2: flow::OpenThroughLoading(flow::kMainMenu); break;
-        case 3: flow::Open(flow::kChatScene); break;
+        case 2:
+            flow::OpenThroughLoading(flow::kMainMenu);
+            break;
+        case 3:
+            flow::Open(flow::kChatScene);
+            break;
         case 4:
             keys::WorkingCounter.write(0);
             flow::Open(flow::kBonusLevel);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

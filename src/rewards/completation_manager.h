@@ -20,7 +20,7 @@ namespace game {
 // totals are complete before the buttons show. Continuing routes the player
 // by the number of finished levels: main menu, main menu, chat, bonus level.
 class CompletationManager : public engine::Behaviour {
-public:
+  public:
     static constexpr int RewardHeart = 20;
     static constexpr int RewardFollower = 30;
     static constexpr int RewardCoin = 50;
@@ -60,7 +60,7 @@ public:
     void Start() override;
     static void reflect(engine::Reflector<CompletationManager>& r);
 
-private:
+  private:
     engine::Task heartCount();
     engine::Task followerCount();
     engine::Task coinCount();

@@ -14,9 +14,13 @@ engine::Ref<Targets>& latest() {
 }
 }  // namespace
 
-Targets* Targets::instance() { return latest().get(); }
+Targets* Targets::instance() {
+    return latest().get();
+}
 
-void Targets::Awake() { latest() = this; }
+void Targets::Awake() {
+    latest() = this;
+}
 
 void Targets::OnDestroy() {
     if (latest() == this) latest() = nullptr;
@@ -31,7 +35,8 @@ void Targets::OnEnable() {
     }
     for (auto& target : Simple_Targets) {
         if (!target || target->childCount() < 2) continue;
-        if (auto* text = target->child(1)->gameObject().getComponent<engine::Text>()) text->text = "0";
+        if (auto* text = target->child(1)->gameObject().getComponent<engine::Text>())
+            text->text = "0";
     }
 }
 
@@ -39,9 +44,13 @@ void Targets::OnDisable() {
     if (CoinManager* coins = CoinManager::instance()) coins->isDisable = true;
 }
 
-void Targets::PrivacyPolicy() { engine::Engine::current().app().openUrl(privacyPolicyUrl); }
+void Targets::PrivacyPolicy() {
+    engine::Engine::current().app().openUrl(privacyPolicyUrl);
+}
 
-void Targets::load() { engine::Engine::current().scenes().loadScene(1); }
+void Targets::load() {
+    engine::Engine::current().scenes().loadScene(1);
+}
 
 int Targets::GetByActive() const {
     for (int i = 0; i < static_cast<int>(Text_Targets.size()); ++i)
@@ -58,20 +67,23 @@ void play(int a, int amount, ProcessType process, AnimWay way, bool save, AnimTy
 }  // namespace
 
 void Targets::PlayAnim() {
-    play(a, 200, ProcessType::Add, AnimWay::Particles, true, AnimType::TextAnim, Animation_Set::Original);
+    play(a, 200, ProcessType::Add, AnimWay::Particles, true, AnimType::TextAnim,
+         Animation_Set::Original);
 }
 void Targets::PlayAnim2() {
     play(a, 200, ProcessType::Add, AnimWay::Coins, false, AnimType::CoinAnim, Animation_Set::Fake);
 }
 void Targets::PlayAnim3() {
-    play(a, 200, ProcessType::Add, AnimWay::Coins, true, AnimType::CoinAnim, Animation_Set::Original);
+    play(a, 200, ProcessType::Add, AnimWay::Coins, true, AnimType::CoinAnim,
+         Animation_Set::Original);
 }
 void Targets::PlayAnim4() {
     play(a, 200, ProcessType::Subtract, AnimWay::Particles, true, AnimType::TextAnim,
          Animation_Set::Original);
 }
 void Targets::PlayAnim5() {
-    play(a, 800, ProcessType::Add, AnimWay::Particles, true, AnimType::CoinAnim, Animation_Set::Original);
+    play(a, 800, ProcessType::Add, AnimWay::Particles, true, AnimType::CoinAnim,
+         Animation_Set::Original);
 }
 
 void Targets::reflect(engine::Reflector<Targets>& r) {

@@ -14,7 +14,7 @@ namespace game {
 // carries its text. While the registry is enabled the coin manager works
 // for this scene; while it is disabled the coin manager rests.
 class Targets : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::TransformRef> Text_Targets;
     std::vector<engine::TransformRef> Simple_Targets;
     int a = 0;

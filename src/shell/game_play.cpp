@@ -18,9 +18,13 @@ engine::Ref<GamePlay>& latest() {
 }
 }  // namespace
 
-GamePlay* GamePlay::instance() { return latest().get(); }
+GamePlay* GamePlay::instance() {
+    return latest().get();
+}
 
-void GamePlay::Awake() { latest() = this; }
+void GamePlay::Awake() {
+    latest() = this;
+}
 
 void GamePlay::OnDestroy() {
     if (latest() == this) latest() = nullptr;
@@ -30,8 +34,10 @@ void GamePlay::Start() {
     CoinUpdate();
     // Restore the positions first and listen afterwards, so restoring writes
     // no volume back.
-    if (Music_Slider && keys::Sound.exists()) Music_Slider->setValueWithoutNotify(keys::Sound.read());
-    if (Sound_Slider && keys::Music.exists()) Sound_Slider->setValueWithoutNotify(keys::Music.read());
+    if (Music_Slider && keys::Sound.exists())
+        Music_Slider->setValueWithoutNotify(keys::Sound.read());
+    if (Sound_Slider && keys::Music.exists())
+        Sound_Slider->setValueWithoutNotify(keys::Music.read());
     engine::Ref<GamePlay> self(this);
     if (Music_Slider)
         Music_Slider->onValueChanged.addListener([self](float v) {
@@ -86,7 +92,9 @@ void GamePlay::SceneReload() {
     flow::ReopenActive();
 }
 
-void GamePlay::btnClick() { flow::Click(); }
+void GamePlay::btnClick() {
+    flow::Click();
+}
 
 void GamePlay::reflect(engine::Reflector<GamePlay>& r) {
     r.field("Music_Slider", &GamePlay::Music_Slider);

@@ -16,7 +16,7 @@ namespace game {
 // The shell of the level scene: the settings sliders, the coin text, and the
 // buttons that change scene, reload, rate, open a page or quit.
 class GamePlay : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Slider> Music_Slider;
     engine::Ref<engine::Slider> Sound_Slider;
     engine::Ref<engine::GameObject> NoCash;  // the "not enough coins" popup

@@ -18,9 +18,13 @@ engine::Ref<LevelManager>& latest() {
 }
 }  // namespace
 
-LevelManager* LevelManager::instance() { return latest().get(); }
+LevelManager* LevelManager::instance() {
+    return latest().get();
+}
 
-void LevelManager::Awake() { latest() = this; }
+void LevelManager::Awake() {
+    latest() = this;
+}
 
 void LevelManager::OnDestroy() {
     if (latest() == this) latest() = nullptr;

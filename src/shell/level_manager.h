@@ -16,7 +16,7 @@ namespace game {
 // stored "Order_index") and holds the effects every level shares: the
 // flash between phases, the spark after a good step, the completion burst.
 class LevelManager : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> Level;  // one root per level, by index
     engine::Ref<engine::GameObject> blink;               // carries the designer tween "In"
     engine::Ref<engine::ParticleSystem> P_Spark;

@@ -33,7 +33,8 @@ int MainMenu::drawOrder() const {
     auto& random = engine::Engine::current().random();
     const int first = random.range(0, kOrderCount);
     // Yesterday's order gets one more draw; whatever comes then stands.
-    if (first == keys::OrderIndex.read() && keys::OrderIndex.exists()) return random.range(0, kOrderCount);
+    if (first == keys::OrderIndex.read() && keys::OrderIndex.exists())
+        return random.range(0, kOrderCount);
     return first;
 }
 
@@ -67,10 +68,13 @@ void MainMenu::FollowerUpdate() {
 
 void MainMenu::Statusbar() {
     if (img_StatusBar)
-        engine::DOFillAmount(*img_StatusBar, keys::StatusBar.read(), 5.0f).SetEase(engine::Ease::Linear);
+        engine::DOFillAmount(*img_StatusBar, keys::StatusBar.read(), 5.0f)
+            .SetEase(engine::Ease::Linear);
 }
 
-void MainMenu::Vib() { flow::SoftPulse(); }
+void MainMenu::Vib() {
+    flow::SoftPulse();
+}
 
 void MainMenu::LetsPlaybtn() {
     flow::Click();
@@ -79,7 +83,9 @@ void MainMenu::LetsPlaybtn() {
     flow::Open(flow::kLoading);
 }
 
-void MainMenu::btnClick() { flow::Click(); }
+void MainMenu::btnClick() {
+    flow::Click();
+}
 
 void MainMenu::reflect(engine::Reflector<MainMenu>& r) {
     r.field("order", &MainMenu::order);

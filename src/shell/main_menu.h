@@ -29,7 +29,7 @@ struct Order {
 // The hub: the player's totals and bars, and the customer order of the day,
 // never the same order twice in a row unless the second draw says so.
 class MainMenu : public engine::Behaviour {
-public:
+  public:
     static constexpr int kOrderCount = 5;  // the draw is from 0 to 4
 
     std::vector<Order> order;
@@ -55,7 +55,7 @@ public:
     void Start() override;
     static void reflect(engine::Reflector<MainMenu>& r);
 
-private:
+  private:
     int drawOrder() const;
     void showOrder();
 };

@@ -12,9 +12,13 @@ void OpenThroughLoading(const std::string& scene) {
     Open(kLoading);
 }
 
-void Open(const std::string& scene) { engine::Engine::current().scenes().loadScene(scene); }
+void Open(const std::string& scene) {
+    engine::Engine::current().scenes().loadScene(scene);
+}
 
-void OpenAt(int buildIndex) { engine::Engine::current().scenes().loadScene(buildIndex); }
+void OpenAt(int buildIndex) {
+    engine::Engine::current().scenes().loadScene(buildIndex);
+}
 
 void ReopenActive() {
     auto& scenes = engine::Engine::current().scenes();

@@ -29,7 +29,9 @@ void ReopenActive();
 // Sound `index` of the sound manager's first clip list (0 click, 4 success,
 // 7 reward, 12 failure); silent when there is no sound manager yet.
 void PlaySound(int index);
-inline void Click() { PlaySound(0); }
+inline void Click() {
+    PlaySound(0);
+}
 // One soft-impact haptic pulse, without a plain-vibration fallback.
 void SoftPulse();
 

@@ -16,7 +16,9 @@ namespace {
 void fillThen(engine::Behaviour& owner, engine::Image* bar, float seconds,
               std::function<void()> done) {
     if (bar) {
-        engine::DOFillAmount(*bar, 1.0f, seconds).SetEase(engine::Ease::Linear).OnComplete(std::move(done));
+        engine::DOFillAmount(*bar, 1.0f, seconds)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete(std::move(done));
         return;
     }
     engine::log().designerError(owner.gameObject().path() + ": no Fill bar is set");
@@ -28,7 +30,9 @@ void Splash::Start() {
     fillThen(*this, Fill.get(), kFillSeconds, [] { flow::Open(flow::kMainMenu); });
 }
 
-void Splash::reflect(engine::Reflector<Splash>& r) { r.field("Fill", &Splash::Fill); }
+void Splash::reflect(engine::Reflector<Splash>& r) {
+    r.field("Fill", &Splash::Fill);
+}
 
 void Loading::Start() {
     if (AdsManager* ads = AdsManager::Instance()) {
@@ -67,7 +71,9 @@ void Loading::reflect(engine::Reflector<Loading>& r) {
     r.operation("LoadAd", &Loading::LoadAd);
 }
 
-void LoadScene::Load() { flow::Open(sceneName); }
+void LoadScene::Load() {
+    flow::Open(sceneName);
+}
 
 void LoadScene::reflect(engine::Reflector<LoadScene>& r) {
     r.field("sceneName", &LoadScene::sceneName);

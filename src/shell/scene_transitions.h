@@ -18,7 +18,7 @@ namespace game {
 
 // Fills its bar over five seconds, then opens the main menu.
 class Splash : public engine::Behaviour {
-public:
+  public:
     static constexpr float kFillSeconds = 5.0f;
     engine::Ref<engine::Image> Fill;
 
@@ -30,7 +30,7 @@ public:
 // over five seconds, then opens that scene. The medium banner is up the whole
 // time, in place of the first small banner.
 class Loading : public engine::Behaviour {
-public:
+  public:
     static constexpr float kReadDelay = 0.5f;
     static constexpr float kFillSeconds = 5.0f;
     engine::Ref<engine::Image> Fill;
@@ -40,13 +40,13 @@ public:
     void LoadAd();
     static void reflect(engine::Reflector<Loading>& r);
 
-private:
+  private:
     void arrive();
 };
 
 // A button's scene opener, bypassing the loading scene.
 class LoadScene : public engine::Behaviour {
-public:
+  public:
     std::string sceneName;
 
     void Load();

@@ -6,9 +6,9 @@
 #include "rewards/targets.h"
 #include "shell/game_play.h"
 
+using game::Animation_Set;
 using game::AnimType;
 using game::AnimWay;
-using game::Animation_Set;
 using game::CoinManager;
 using game::ProcessType;
 using game::keys::CoinCounter;
@@ -32,14 +32,18 @@ struct CoinManagerTest : ::testing::Test, test::FlowFixture {
         coins = &addCoinManager();
         json registry = {{"name", "Registry"},
                          {"components",
-                          {{{"type", "Targets"}, {"Text_Targets", {"Wallet", "Other"}}, {"Simple_Targets", {"Shown"}}}}}};
-        load({{"objects", {counter("Wallet", "", 2), counter("Other", "", -2), counter("Shown", "", 0), registry}}},
+                          {{{"type", "Targets"},
+                            {"Text_Targets", {"Wallet", "Other"}},
+                            {"Simple_Targets", {"Shown"}}}}}};
+        load({{"objects",
+               {counter("Wallet", "", 2), counter("Other", "", -2), counter("Shown", "", 0),
+                registry}}},
              "Fixture");
         frames(1);
     }
     void fly(int amount, ProcessType process = ProcessType::Add) {
-        coins->CoinAnimation(amount, {0, -3}, process, AnimWay::Coins, true, true, 0, AnimType::CoinAnim,
-                             Animation_Set::Original);
+        coins->CoinAnimation(amount, {0, -3}, process, AnimWay::Coins, true, true, 0,
+                             AnimType::CoinAnim, Animation_Set::Original);
     }
 };
 

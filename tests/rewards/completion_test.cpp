@@ -109,8 +109,12 @@ void claimUnder(CompletionTest& t, const std::string& profile, bool pays) {
     EXPECT_EQ(WorkingCounter.read(), pays ? 1 : 0);
 }
 
-TEST_F(CompletionTest, TheDoubledClaimPaysAndContinuesWhenTheAdRewards) { claimUnder(*this, "fill", true); }
+TEST_F(CompletionTest, TheDoubledClaimPaysAndContinuesWhenTheAdRewards) {
+    claimUnder(*this, "fill", true);
+}
 
-TEST_F(CompletionTest, TheDoubledClaimPaysNothingWithoutAnAd) { claimUnder(*this, "nofill", false); }
+TEST_F(CompletionTest, TheDoubledClaimPaysNothingWithoutAnAd) {
+    claimUnder(*this, "nofill", false);
+}
 
 }  // namespace

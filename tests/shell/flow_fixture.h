@@ -32,7 +32,8 @@ struct FlowFixture : SceneFixture {
 
     // The coin manager as the first scene holds it; it survives what follows.
     game::CoinManager& addCoinManager() {
-        load(readJson(std::string(ATELIER_TEST_DIR) + "/rewards/coin_manager_scene.json"), "Consent");
+        load(readJson(std::string(ATELIER_TEST_DIR) + "/rewards/coin_manager_scene.json"),
+             "Consent");
         frames(1);
         return *game::CoinManager::instance();
     }

@@ -14,10 +14,14 @@ struct MainMenuTest : ::testing::Test, test::FlowFixture {
     game::MainMenu& openMenu(uint64_t seed) {
         json orders = json::array();
         for (int i = 0; i < 5; ++i)
-            orders.push_back({{"st_Issue", "order " + std::to_string(i)}, {"St_ScreenName", "Level" + std::to_string(i)}});
+            orders.push_back({{"st_Issue", "order " + std::to_string(i)},
+                              {"St_ScreenName", "Level" + std::to_string(i)}});
         json menu = {{"name", "Menu"},
-                     {"components", {{{"type", "MainMenu"}, {"order", orders}, {"txt_Order", "Request"},
-                                      {"itemUnloockbar", "Bar"}}}}};
+                     {"components",
+                      {{{"type", "MainMenu"},
+                        {"order", orders},
+                        {"txt_Order", "Request"},
+                        {"itemUnloockbar", "Bar"}}}}};
         json request = {{"name", "Request"}, {"components", {{{"type", "Text"}}}}};
         json bar = {{"name", "Bar"}, {"components", {{{"type", "Image"}, {"fillAmount", 0.35}}}}};
         engine.random().seed(seed);
@@ -72,8 +76,8 @@ TEST_F(MainMenuTest, AFullItemUnlockBarGivesItemOneAway) {
         float fill;
         bool unlocked;
     };
-    for (const Case& c : {Case{std::nullopt, 0.35f, false}, Case{0.8f, 0.8f, false}, Case{1.0f, 1.0f, true},
-                          Case{1.4f, 1.0f, true}}) {
+    for (const Case& c : {Case{std::nullopt, 0.35f, false}, Case{0.8f, 0.8f, false},
+                          Case{1.0f, 1.0f, true}, Case{1.4f, 1.0f, true}}) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
         engine.store().deleteAll();
         if (c.stored) game::keys::ItemUnlockBar.write(*c.stored);

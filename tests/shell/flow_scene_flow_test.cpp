@@ -56,8 +56,10 @@ TEST_F(SceneFlowTest, EveryWayIntoLoadingWritesTheTargetFirst) {
         const char* target;
     };
     const std::vector<Case> cases = {
-        {"menu play button", "MainMenu", [](SceneFlowTest& t) { t.tap("Canvas/PlayButton"); }, "GamePlay"},
-        {"level home button", "GamePlay", [](SceneFlowTest& t) { t.tap("Canvas/Shell/Home"); }, "MainMenu"},
+        {"menu play button", "MainMenu", [](SceneFlowTest& t) { t.tap("Canvas/PlayButton"); },
+         "GamePlay"},
+        {"level home button", "GamePlay", [](SceneFlowTest& t) { t.tap("Canvas/Shell/Home"); },
+         "MainMenu"},
         {"settings menu button", "GamePlay",
          [](SceneFlowTest& t) {
              t.tap("Canvas/Shell/Settings");
@@ -65,7 +67,9 @@ TEST_F(SceneFlowTest, EveryWayIntoLoadingWritesTheTargetFirst) {
          },
          "MainMenu"},
         {"completion continue", "GamePlay",
-         [](SceneFlowTest& t) { t.component<game::CompletationManager>("Canvas/CompletionPanel").NextWorking(); },
+         [](SceneFlowTest& t) {
+             t.component<game::CompletationManager>("Canvas/CompletionPanel").NextWorking();
+         },
          "MainMenu"},
     };
     for (const Case& c : cases) {
@@ -80,7 +84,7 @@ TEST_F(SceneFlowTest, EveryWayIntoLoadingWritesTheTargetFirst) {
 }
 
 TEST_F(SceneFlowTest, TheLevelSceneOpensTheStoredLevelUnderEitherName) {
-    const std::vector<std::string> roots = {"Lipstick", "BlushOn", "EyeShadow",
+    const std::vector<std::string> roots = {"Lipstick",    "BlushOn",     "EyeShadow",
                                             "FaceMaskOne", "FaceMaskTwo", "Makeover"};
     for (const char* name : {"GamePlay", "Gameplay"}) {
         for (int chosen = 0; chosen < 6; ++chosen) {
