@@ -53,7 +53,9 @@ bool DemoTarget::Drop(engine::GameObject& tool) {
     engine::DesignerTween::Restart(gameObject(), "In");
     if (P_Sparkle) {
         const glm::vec4 shade = picker ? picker->shade() : glm::vec4(1.0f);
-        P_Sparkle->setStartColor(glm::mix(shade, glm::vec4(1.0f), 0.45f));
+        // Gold-lit sparkles in the new shade read on skin and hair alike.
+        const glm::vec4 gold{1.0f, 0.835f, 0.31f, 1.0f};
+        P_Sparkle->setStartColor(glm::mix(shade, gold, 0.5f));
         P_Sparkle->stop();
         P_Sparkle->play();
     }
