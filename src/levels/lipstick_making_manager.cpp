@@ -2,7 +2,7 @@
 
 #include "interaction/choice_groups.h"
 #include "interaction/my_drag_script.h"
-#include "platform/core/log.h"
+#include "platform/core/engine.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/tween.h"
 #include "shell/level_manager.h"

@@ -1,7 +1,7 @@
 #include "stations/mixing_station.h"
 
 #include "levels/lipstick_making_manager.h"
-#include "platform/core/log.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/ui/image.h"
 #include "stations/station_kit.h"

@@ -42,7 +42,7 @@ struct LevelTest : test::StationFixture {
         frames(1);
     }
 
-    std::string sprite(engine::Image* image) { return image->sprite->name; }
+    std::string shownOn(engine::Image* image) { return image->sprite->name; }
     std::string buttonSprite(int group, int b) {
         return level->btn_Carryon[group].btn[b]->gameObject().getComponent<engine::Image>()->sprite->name;
     }
@@ -56,16 +56,16 @@ TEST_F(LevelTest, TheLastColourChosenPaintsEveryPictureAndMarksOnlyItsButtons) {
     level->CarryonSelection(1);
     EXPECT_EQ(level->CarryonIndex, 1);
     EXPECT_TRUE(level->img_Carryon->gameObject().activeSelf());
-    EXPECT_EQ(sprite(level->img_Carryon.get()), "carryon1");
+    EXPECT_EQ(shownOn(level->img_Carryon.get()), "carryon1");
     EXPECT_EQ(level->img_Carryon->transform().sizeDelta(), glm::vec2(120, 90));
-    EXPECT_EQ(sprite(level->img_Carryon_back.get()), "back1");
-    EXPECT_EQ(sprite(level->img_Carryon_front.get()), "front1");
+    EXPECT_EQ(shownOn(level->img_Carryon_back.get()), "back1");
+    EXPECT_EQ(shownOn(level->img_Carryon_front.get()), "front1");
     for (auto* layer : {level->img_MeltingLayer.get(), level->img_bowl_Layer.get(),
                         level->img_Tin_Layer.get(), level->img_Tin2_Layer.get()})
-        EXPECT_EQ(sprite(layer), "melt1");
-    EXPECT_EQ(sprite(level->img_Buds.get()), "bud1");
+        EXPECT_EQ(shownOn(layer), "melt1");
+    EXPECT_EQ(shownOn(level->img_Buds.get()), "bud1");
     for (auto* lips : {level->img_Lips.get(), level->img_lipsfilter.get(), level->img_lipsCom.get()})
-        EXPECT_EQ(sprite(lips), "lips1");
+        EXPECT_EQ(shownOn(lips), "lips1");
     for (int g = 0; g < 3; ++g)
         for (int b = 0; b < 2; ++b)
             EXPECT_EQ(buttonSprite(g, b), g == 1 ? "select" : "deselect") << g << "/" << b;

@@ -53,17 +53,17 @@ struct BowlTest : test::StationFixture {
     GameObject* dipper = nullptr;
 };
 
-struct Routine {
+struct RoutineCase {
     const char* name;
-    GameObject* BowlTest::*ingredient;
+    engine::GameObject* BowlTest::*ingredient;
     double seconds;  // from the drop to the hand-over
     std::function<bool(BowlTest&)> handedOver;
 };
 
-struct BowlRoutineTest : BowlTest, ::testing::WithParamInterface<Routine> {};
+struct BowlRoutineTest : BowlTest, ::testing::WithParamInterface<RoutineCase> {};
 
 TEST_P(BowlRoutineTest, TakesTheIngredientAndHandsOverWhenTheRoutineEnds) {
-    const Routine& r = GetParam();
+    const RoutineCase& r = GetParam();
     GameObject& ingredient = *(this->*r.ingredient);
     drop(ingredient);
     EXPECT_FALSE(drags(ingredient));
@@ -77,11 +77,11 @@ TEST_P(BowlRoutineTest, TakesTheIngredientAndHandsOverWhenTheRoutineEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Lipstick, BowlRoutineTest,
     ::testing::Values(
-        Routine{"pan", &BowlTest::pan, 4.2,
+        RoutineCase{"pan", &BowlTest::pan, 4.2,
                 [](BowlTest& t) { return t.ticked(0) && t.level->ob_Gylcerin->activeSelf(); }},
-        Routine{"dropper", &BowlTest::dropper, 6.5,
+        RoutineCase{"dropper", &BowlTest::dropper, 6.5,
                 [](BowlTest& t) { return t.ticked(1) && t.level->ob_honey->activeSelf(); }},
-        Routine{"honey", &BowlTest::dipper, 5.2,
+        RoutineCase{"honey", &BowlTest::dipper, 5.2,
                 [](BowlTest& t) {
                     return t.ticked(2) && t.bowl->Ob_Spoon->activeSelf() &&
                            t.bowl->OB_Spoon_Indica->activeSelf();

@@ -144,3 +144,18 @@ TEST_F(CandleTest, OtherToolsOverTheCandleChangeNothing) {
 }
 
 }  // namespace
+namespace {
+TEST_F(CandleTest, DebugPositions) {
+    auto p = pan->transform().position();
+    auto c = candle->transform().position();
+    printf("pan %f %f scale %f candle %f %f\n", p.x, p.y, pan->transform().lossyScale().x, c.x, c.y);
+    seconds(1);
+    printf("fill %f\n", fill());
+    GameObject& spoon = tool("Spoon", "Collision_ob_2");
+    frames(1);
+    printf("fill %f\n", fill());
+    seconds(1);
+    auto q = spoon.transform().position();
+    printf("fill %f spoon %f %f pan %f\n", fill(), q.x, q.y, pan->transform().position().y);
+}
+}

@@ -1,6 +1,6 @@
 #include "stations/mixing_station.h"
 
-#include "platform/core/log.h"
+#include "platform/core/engine.h"
 #include "station_fixture.h"
 
 namespace {

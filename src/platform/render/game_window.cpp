@@ -17,6 +17,9 @@ constexpr float kAspect = 9.0f / 16.0f;
 
 // Fits a 9:16 window in the display's usable area.
 glm::ivec2 fitToDisplay(glm::ivec2 size) {
+    // Drivers without a real screen take any size.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0)) return size;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
     const float room = std::min(1.0f, std::min(usable.w * 0.95f / size.x, usable.h * 0.92f / size.y));
@@ -56,6 +59,8 @@ GameWindow::~GameWindow() {
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last SDL user also closes SDL's D-Bus connection.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 std::string GameWindow::rendererName() const {

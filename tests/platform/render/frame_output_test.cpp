@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/frame_output.h"
+#include "platform/render/screen_capture.h"
+#include "render_fixture.h"
+
+namespace {
+
+struct FrameOutputTest : test::RenderFixture {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "atelier-frame-output";
+    FrameOutputTest() { std::filesystem::create_directories(dir); }
+    ~FrameOutputTest() override { std::filesystem::remove_all(dir); }
+
+    static bool isPng(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        char sig[8] = {};
+        in.read(sig, 8);
+        return std::string(sig + 1, 3) == "PNG";
+    }
+};
+
+TEST_F(FrameOutputTest, HeadlessDrawsInTheRenderStepAndWritesPngs) {
+    box("Backdrop", {1080, 1920}, test::kBlue);
+    app::FrameOutput output(true, 540, 960);
+    ASSERT_TRUE(output.ready()) << output.error();
+    EXPECT_TRUE(output.pollEvents());
+    frames(1);
+    const engine::RgbImage shot = engine::ScreenCapture::instance().readScreen();
+    ASSERT_EQ(shot.width, 540);
+    EXPECT_EQ(Rgb(shot.at(5, 5)[0], shot.at(5, 5)[1], shot.at(5, 5)[2]), rgb(test::kBlue));
+    output.present();
+    EXPECT_TRUE(output.savePng(dir / "frame.png"));
+    EXPECT_TRUE(isPng(dir / "frame.png"));
+    EXPECT_FALSE(output.savePng(dir / "no" / "such" / "folder.png"));
+}
+
+// The dummy video driver gives a real window with SDL's software renderer.
+TEST_F(FrameOutputTest, WindowFrameIsTheSameAsTheHeadlessOne) {
+    box("Card", {400, 400}, test::kRed, {100, 200});
+    draw();
+    const engine::RgbImage headless = picture;
+    app::FrameOutput window(false, 540, 960);
+    if (!window.ready()) GTEST_SKIP() << "no window: " << window.error();
+    ASSERT_EQ(window.frameSize(), glm::ivec2(540, 960));
+    EXPECT_TRUE(window.pollEvents());
+    frames(1);
+    const engine::RgbImage shot = engine::ScreenCapture::instance().readScreen();
+    ASSERT_EQ(shot.width, headless.width);
+    ASSERT_EQ(shot.height, headless.height);
+    EXPECT_EQ(shot.pixels, headless.pixels);
+    window.present();
+}
+
+}  // namespace
