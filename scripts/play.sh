@@ -14,5 +14,5 @@ fi
 shots="out/shots"
 mkdir -p "$shots"
 echo "No display found: playing headless."
-build/release/atelier --headless --data-dir out/data --script assets/scripts/play.jsonl --shots "$shots" "$@"
+build/release/atelier --headless --scene Demo --data-dir out/data --script assets/scripts/play.jsonl --shots "$shots" "$@"
 echo "Screenshots are in $(pwd)/$shots"

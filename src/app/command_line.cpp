@@ -15,7 +15,7 @@ std::filesystem::path defaultDataDir() {
 
 ParseResult parseCommandLine(int argc, const char* const* argv) {
     Options o;
-    std::string script, record, shots, dataDir, assets;
+    std::string script, record, shots, dataDir, assets, gallery, pick;
     CLI::App cli{"Beauty Atelier: make lipstick, blush, eye shadow and face masks for your customers."};
     cli.set_version_flag("--version", "Beauty Atelier 0.1");
     cli.add_flag("--headless", o.headless, "Run without a window (simulated clock, 60 frames a second)");
@@ -36,6 +36,10 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--check-scenes", o.checkScenes, "Validate every scene of the build list and exit");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print the stored player state as JSON and exit");
     cli.add_option("--assets", assets, "Asset folder (scenes, sprites)")->check(CLI::ExistingDirectory);
+    cli.add_option("--permissions", o.permissions, "How runtime permission requests are answered (grant, refuse)")
+        ->check(CLI::IsMember({"grant", "refuse"}));
+    cli.add_option("--gallery", gallery, "Folder that holds the photo albums");
+    cli.add_option("--pick", pick, "Picture the gallery picker answers with")->check(CLI::ExistingFile);
 
     ParseResult result;
     try {
@@ -55,6 +59,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     o.record = record;
     o.shots = shots;
     o.assets = assets;
+    o.gallery = gallery;
+    o.pick = pick;
     o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
     result.options = o;
     return result;

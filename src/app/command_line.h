@@ -26,6 +26,9 @@ struct Options {
     bool checkScenes = false;           // --check-scenes
     bool dumpPrefs = false;             // --dump-prefs
     std::filesystem::path assets;       // --assets DIR (default: the built-in asset folder)
+    std::string permissions = "grant";  // --permissions grant|refuse
+    std::filesystem::path gallery;      // --gallery DIR (default: gallery/ in the data directory)
+    std::filesystem::path pick;         // --pick FILE: the picture the gallery picker answers with
 };
 
 // The outcome of parsing: options to run with, or an exit code and the text

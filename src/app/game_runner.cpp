@@ -15,6 +15,8 @@
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
 #include "platform/input/event_system.h"
+#include "platform/services/gallery_service.h"
+#include "platform/services/permission_service.h"
 #include "platform/services/services.h"
 #include "platform/store/store.h"
 #include "platform/ui/canvas.h"
@@ -54,6 +56,8 @@ GameRunner::~GameRunner() {
     output_.reset();
     recorder_.reset();
     script_.reset();
+    gallery_.reset();
+    permissions_.reset();
     services_.reset();
     engine_.reset();
 }
@@ -120,6 +124,17 @@ bool GameRunner::loadScript(std::string& error) {
     return true;
 }
 
+void GameRunner::setUpPhotoServices() {
+    permissions_ = std::make_unique<engine::PermissionService>();
+    engine::PermissionService::Policy policy = engine::PermissionService::Policy::Grant;
+    engine::PermissionService::parsePolicy(options_.permissions, policy);
+    permissions_->setPolicy(policy);
+    gallery_ = std::make_unique<engine::GalleryService>();
+    if (!options_.gallery.empty()) gallery_->setRoot(options_.gallery);
+    if (!options_.pick.empty()) gallery_->setNextPick(options_.pick);
+    if (!options_.headless) gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
+}
+
 bool GameRunner::setUp(std::string& error) {
     engine::Screen::setSize(options_.width, options_.height);
     engine::EngineOptions eo;
@@ -136,6 +151,7 @@ bool GameRunner::setUp(std::string& error) {
     settings.dataDir = options_.dataDir;
     settings.interactive = !options_.headless;
     if (!services_->configure(settings, error)) return false;
+    setUpPhotoServices();
 
     output_ = std::make_unique<FrameOutput>(options_.headless, options_.width, options_.height);
     if (!output_->ready()) {

@@ -8,6 +8,8 @@
 namespace engine {
 class Engine;
 class Services;
+class GalleryService;
+class PermissionService;
 }  // namespace engine
 
 namespace app {
@@ -32,6 +34,8 @@ class GameRunner {
     bool prepareShotsDir(std::string& error);
     bool loadScript(std::string& error);
     bool setUp(std::string& error);
+    // The photo gallery and runtime permissions, as the command line sets them.
+    void setUpPhotoServices();
     bool startRecording(std::string& error);
     bool openFirstScene(std::string& error);
     int checkScenes();
@@ -47,6 +51,8 @@ class GameRunner {
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Services> services_;
+    std::unique_ptr<engine::GalleryService> gallery_;
+    std::unique_ptr<engine::PermissionService> permissions_;
     std::unique_ptr<InputScript> script_;
     std::unique_ptr<InputRecorder> recorder_;
     std::unique_ptr<FrameOutput> output_;

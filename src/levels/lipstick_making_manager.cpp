@@ -11,14 +11,13 @@
 namespace game {
 
 void LipstickMakingManager::reportMissingColour(const char* field) const {
-    engine::log().designerError("LipstickMakingManager on " + gameObject().path() + ": " +
-                                field + " has no entry for colour " +
-                                std::to_string(CarryonIndex));
+    engine::log().designerError("LipstickMakingManager on " + gameObject().path() + ": " + field +
+                                " has no entry for colour " + std::to_string(CarryonIndex));
 }
 
 void LipstickMakingManager::showSprite(engine::Image* image,
-                                       const std::vector<engine::Sprite>& list,
-                                       const char* field, bool native) {
+                                       const std::vector<engine::Sprite>& list, const char* field,
+                                       bool native) {
     if (!image) return;
     const engine::Sprite* sprite = forColour(list, field);
     if (!sprite) return;
@@ -36,8 +35,8 @@ void LipstickMakingManager::CarryonSelection(int i) {
     showSprite(img_Carryon_back.get(), Sp_CarryonB, "Sp_CarryonB", true);
     showSprite(img_Carryon_front.get(), Sp_Carryon_front, "Sp_Carryon_front", true);
 
-    for (auto* layer : {img_MeltingLayer.get(), img_bowl_Layer.get(), img_Tin_Layer.get(),
-                        img_Tin2_Layer.get()})
+    for (auto* layer :
+         {img_MeltingLayer.get(), img_bowl_Layer.get(), img_Tin_Layer.get(), img_Tin2_Layer.get()})
         showSprite(layer, Sp_MeltingLayer, "Sp_MeltingLayer", false);
 
     kit::setActive(SC_Carryon_Indica.get(), false);
@@ -149,7 +148,9 @@ void LipstickMakingManager::PhaseChange(int i) {
                                     ": no phase " + std::to_string(i));
 }
 
-void LipstickMakingManager::btnSound() { kit::sound(0); }
+void LipstickMakingManager::btnSound() {
+    kit::sound(0);
+}
 
 void LipstickMakingManager::reflect(engine::Reflector<LipstickMakingManager>& r) {
     using L = LipstickMakingManager;

@@ -145,18 +145,27 @@ void LMPh1Bowl::prepare(Routine routine, engine::GameObject&) {
                 if (const glm::vec4* c = LMM->forColour(LMM->C_Partilces, "C_Partilces"))
                     P_Pan->setStartColor(*c);
             break;
-        case Routine::Dropper: kit::setActive(LMM->Tool_Indica.get(), false); break;
-        case Routine::Honey: kit::setActive(LMM->hony_Indica.get(), false); break;
-        default: break;
+        case Routine::Dropper:
+            kit::setActive(LMM->Tool_Indica.get(), false);
+            break;
+        case Routine::Honey:
+            kit::setActive(LMM->hony_Indica.get(), false);
+            break;
+        default:
+            break;
     }
 }
 
 engine::Transform* LMPh1Bowl::pouringPlace(Routine routine) const {
     switch (routine) {
-        case Routine::Pan: return Pan_Pos.get();
-        case Routine::Dropper: return Glycerin_Pos.get();
-        case Routine::Honey: return Pos_Honey_stick.get();
-        default: return nullptr;
+        case Routine::Pan:
+            return Pan_Pos.get();
+        case Routine::Dropper:
+            return Glycerin_Pos.get();
+        case Routine::Honey:
+            return Pos_Honey_stick.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -172,7 +181,8 @@ void LMPh1Bowl::runRoutine(Routine routine, engine::GameObject& ob) {
                     });
             break;
         case Routine::Dropper:
-            dropDropper(ob, {Glycerin_Pos.get(), T_Glycerin_Pos.get(), img_Glycerin.get(), true, 1.0f},
+            dropDropper(ob,
+                        {Glycerin_Pos.get(), T_Glycerin_Pos.get(), img_Glycerin.get(), true, 1.0f},
                         [self, tool] {
                             if (tool) kit::restart(tool.get(), "Out");
                             if (self && self->LMM) self->LMM->LipstickComp();
@@ -181,7 +191,8 @@ void LMPh1Bowl::runRoutine(Routine routine, engine::GameObject& ob) {
             break;
         case Routine::Honey: {
             engine::Transform* layer = Honey_Layer ? &Honey_Layer->transform() : nullptr;
-            flowHoney(ob, {Pos_Honey_stick.get(), layer, StickStart_Pos.get(), StickStart_Pos_1.get()},
+            flowHoney(ob,
+                      {Pos_Honey_stick.get(), layer, StickStart_Pos.get(), StickStart_Pos_1.get()},
                       [self, tool] {
                           // The pot leaves with its dipper.
                           if (tool && tool->transform().parent())
@@ -195,7 +206,8 @@ void LMPh1Bowl::runRoutine(Routine routine, engine::GameObject& ob) {
                       });
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -31,13 +31,11 @@ void LMPh1Candle::OnTriggerEnter2D(engine::Collider2D& other) {
     kit::toolSound(10, true);
     if (img_fill) {
         engine::Ref<LMPh1Candle> self(this);
-        engine::DOFillAmount(*img_fill, 1, kBarSeconds)
-            .SetEase(Ease::Linear)
-            .OnComplete([self] {
-                if (!self || self->finished_) return;
-                kit::toolSound(10, false);
-                self->finish("Too Much");
-            });
+        engine::DOFillAmount(*img_fill, 1, kBarSeconds).SetEase(Ease::Linear).OnComplete([self] {
+            if (!self || self->finished_) return;
+            kit::toolSound(10, false);
+            self->finish("Too Much");
+        });
     }
 }
 
@@ -68,7 +66,8 @@ void LMPh1Candle::finish(const std::string& verdict) {
     if (LMM) kit::setActive(LMM->TinIndica.get(), false);
 
     kit::setOwnTrigger(gameObject(), false);
-    if (engine::Transform* parent = transform().parent()) kit::restart(&parent->gameObject(), "Out");
+    if (engine::Transform* parent = transform().parent())
+        kit::restart(&parent->gameObject(), "Out");
 
     if (txt) {
         engine::DOScale(txt->transform(), 1.0f, 1.0f).SetEase(engine::Ease::Linear);

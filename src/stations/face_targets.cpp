@@ -15,7 +15,9 @@ void FaceTarget::OnTriggerExit2D(engine::Collider2D& other) {
     if (other.gameObject().tag() == toolTag()) toolOff();
 }
 
-void FaceTarget::toolOff() { kit::toolSound(kRubbingSound, false); }
+void FaceTarget::toolOff() {
+    kit::toolSound(kRubbingSound, false);
+}
 
 // The lips stop the tool channel itself.
 void lipSound::toolOff() {

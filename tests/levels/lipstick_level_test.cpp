@@ -7,8 +7,8 @@ namespace {
 // The level script with three colours: the carry-on and its pieces, the
 // coloured layers, the bud and the lips, and a choice panel of two buttons
 // per colour.
-struct LevelTest : test::StationFixture {
-    LevelTest() {
+struct LipstickLevelTest : test::StationFixture {
+    LipstickLevelTest() {
         for (int i = 0; i < 3; ++i) {
             const std::string c = std::to_string(i);
             level->Sp_Carryon.push_back(sprite("carryon" + c));
@@ -44,13 +44,17 @@ struct LevelTest : test::StationFixture {
 
     std::string shownOn(engine::Image* image) { return image->sprite->name; }
     std::string buttonSprite(int group, int b) {
-        return level->btn_Carryon[group].btn[b]->gameObject().getComponent<engine::Image>()->sprite->name;
+        return level->btn_Carryon[group]
+            .btn[b]
+            ->gameObject()
+            .getComponent<engine::Image>()
+            ->sprite->name;
     }
 
     int layerCount = 0;
 };
 
-TEST_F(LevelTest, TheLastColourChosenPaintsEveryPictureAndMarksOnlyItsButtons) {
+TEST_F(LipstickLevelTest, TheLastColourChosenPaintsEveryPictureAndMarksOnlyItsButtons) {
     EXPECT_EQ(level->CarryonIndex, 0);
     level->CarryonSelection(2);
     level->CarryonSelection(1);
@@ -64,7 +68,8 @@ TEST_F(LevelTest, TheLastColourChosenPaintsEveryPictureAndMarksOnlyItsButtons) {
                         level->img_Tin_Layer.get(), level->img_Tin2_Layer.get()})
         EXPECT_EQ(shownOn(layer), "melt1");
     EXPECT_EQ(shownOn(level->img_Buds.get()), "bud1");
-    for (auto* lips : {level->img_Lips.get(), level->img_lipsfilter.get(), level->img_lipsCom.get()})
+    for (auto* lips :
+         {level->img_Lips.get(), level->img_lipsfilter.get(), level->img_lipsCom.get()})
         EXPECT_EQ(shownOn(lips), "lips1");
     for (int g = 0; g < 3; ++g)
         for (int b = 0; b < 2; ++b)
@@ -73,7 +78,7 @@ TEST_F(LevelTest, TheLastColourChosenPaintsEveryPictureAndMarksOnlyItsButtons) {
     EXPECT_TRUE(level->Carryonnxt->activeSelf());
 }
 
-TEST_F(LevelTest, ClosingThePanelLetsTheCarryonBeTappedAndBreaksIt) {
+TEST_F(LipstickLevelTest, ClosingThePanelLetsTheCarryonBeTappedAndBreaksIt) {
     level->CarryonSelection(0);
     level->nxtCarryonSelection();
     EXPECT_TRUE(level->CarryonBreakIndica->activeSelf());
@@ -99,7 +104,7 @@ TEST_F(LevelTest, ClosingThePanelLetsTheCarryonBeTappedAndBreaksIt) {
     EXPECT_TRUE(drags(pan));
 }
 
-TEST_F(LevelTest, PhaseChangeShowsOnlyThatPhaseAndReplaysTheActiveOne) {
+TEST_F(LipstickLevelTest, PhaseChangeShowsOnlyThatPhaseAndReplaysTheActiveOne) {
     level->PhaseChange(1);
     EXPECT_TRUE(level->Phasees[1]->activeSelf());
     EXPECT_FALSE(level->Phasees[0]->activeSelf());
@@ -112,7 +117,7 @@ TEST_F(LevelTest, PhaseChangeShowsOnlyThatPhaseAndReplaysTheActiveOne) {
               (std::vector<std::string>{"phase:OnDisable", "phase:OnEnable"}));
 }
 
-TEST_F(LevelTest, InsCharaterPlacesTwoCopiesEachTime) {
+TEST_F(LipstickLevelTest, InsCharaterPlacesTwoCopiesEachTime) {
     GameObject& character = rect("Character", {200, 400});
     character.setActive(false);
     level->Ob_Character = &character;
@@ -131,7 +136,7 @@ TEST_F(LevelTest, InsCharaterPlacesTwoCopiesEachTime) {
     EXPECT_NEAR(level->T2_Com_Charater->child(1)->localScale().x, 0.53f, 1e-5f);
 }
 
-TEST_F(LevelTest, TheLidOpensTheTinForTheBowl) {
+TEST_F(LipstickLevelTest, TheLidOpensTheTinForTheBowl) {
     GameObject& bowl = tool("Bowl", "Collision_ob_5");
     bowl.getComponent<game::MyDragScript>()->setEnabled(false);
     level->ob_Bowl = &bowl;

@@ -11,8 +11,8 @@ using game::LMPh1Bowl;
 // The lipstick bowl with its pouring places, layers, the pan, the dropper
 // (two drops as children), the honey pot with its dipper (honey as child 1),
 // and the spoon it hands over to.
-struct BowlTest : test::StationFixture {
-    BowlTest() {
+struct LipstickBowlTest : test::StationFixture {
+    LipstickBowlTest() {
         GameObject& bowlObject = rect("Bowl", {300, 200});
         bowlObject.addComponent<engine::BoxCollider2D>().size = {300, 200};
         bowl = &bowlObject.addComponent<LMPh1Bowl>();
@@ -55,14 +55,14 @@ struct BowlTest : test::StationFixture {
 
 struct RoutineCase {
     const char* name;
-    engine::GameObject* BowlTest::*ingredient;
+    engine::GameObject* LipstickBowlTest::*ingredient;
     double seconds;  // from the drop to the hand-over
-    std::function<bool(BowlTest&)> handedOver;
+    std::function<bool(LipstickBowlTest&)> handedOver;
 };
 
-struct BowlRoutineTest : BowlTest, ::testing::WithParamInterface<RoutineCase> {};
+struct LipstickBowlRoutineTest : LipstickBowlTest, ::testing::WithParamInterface<RoutineCase> {};
 
-TEST_P(BowlRoutineTest, TakesTheIngredientAndHandsOverWhenTheRoutineEnds) {
+TEST_P(LipstickBowlRoutineTest, TakesTheIngredientAndHandsOverWhenTheRoutineEnds) {
     const RoutineCase& r = GetParam();
     GameObject& ingredient = *(this->*r.ingredient);
     drop(ingredient);
@@ -75,20 +75,23 @@ TEST_P(BowlRoutineTest, TakesTheIngredientAndHandsOverWhenTheRoutineEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lipstick, BowlRoutineTest,
-    ::testing::Values(
-        RoutineCase{"pan", &BowlTest::pan, 4.2,
-                [](BowlTest& t) { return t.ticked(0) && t.level->ob_Gylcerin->activeSelf(); }},
-        RoutineCase{"dropper", &BowlTest::dropper, 6.5,
-                [](BowlTest& t) { return t.ticked(1) && t.level->ob_honey->activeSelf(); }},
-        RoutineCase{"honey", &BowlTest::dipper, 5.2,
-                [](BowlTest& t) {
-                    return t.ticked(2) && t.bowl->Ob_Spoon->activeSelf() &&
-                           t.bowl->OB_Spoon_Indica->activeSelf();
-                }}),
+    Lipstick, LipstickBowlRoutineTest,
+    ::testing::Values(RoutineCase{"pan", &LipstickBowlTest::pan, 4.2,
+                                  [](LipstickBowlTest& t) {
+                                      return t.ticked(0) && t.level->ob_Gylcerin->activeSelf();
+                                  }},
+                      RoutineCase{"dropper", &LipstickBowlTest::dropper, 6.5,
+                                  [](LipstickBowlTest& t) {
+                                      return t.ticked(1) && t.level->ob_honey->activeSelf();
+                                  }},
+                      RoutineCase{"honey", &LipstickBowlTest::dipper, 5.2,
+                                  [](LipstickBowlTest& t) {
+                                      return t.ticked(2) && t.bowl->Ob_Spoon->activeSelf() &&
+                                             t.bowl->OB_Spoon_Indica->activeSelf();
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BowlTest, ThePanPoursInTheChosenColour) {
+TEST_F(LipstickBowlTest, ThePanPoursInTheChosenColour) {
     level->TinIndica->setActive(true);
     drop(*pan);
     EXPECT_FALSE(level->TinIndica->activeSelf());
@@ -98,7 +101,7 @@ TEST_F(BowlTest, ThePanPoursInTheChosenColour) {
     EXPECT_NEAR(bowl->img_LayerBowl->transform().localScale().x, 1.0f, 1e-4f);
 }
 
-TEST_F(BowlTest, TheDropperLetsTwoDropsFillTheGlycerinLayer) {
+TEST_F(LipstickBowlTest, TheDropperLetsTwoDropsFillTheGlycerinLayer) {
     drop(*dropper);
     seconds(7);
     EXPECT_FALSE(dropper->transform().child(0)->gameObject().activeSelf());
@@ -106,7 +109,7 @@ TEST_F(BowlTest, TheDropperLetsTwoDropsFillTheGlycerinLayer) {
     EXPECT_NEAR(bowl->img_Glycerin->transform().localScale().x, 1.0f, 1e-4f);
 }
 
-TEST_F(BowlTest, AnUnknownTagIsIgnoredAndTheToolStaysInPlay) {
+TEST_F(LipstickBowlTest, AnUnknownTagIsIgnoredAndTheToolStaysInPlay) {
     GameObject& other = tool("Other", "Collision_ob_4");
     drop(other);
     seconds(7);

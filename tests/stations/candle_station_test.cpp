@@ -9,8 +9,8 @@ using game::LMPh1Candle;
 
 // The candle under its parent (which carries "Out"), the pan with the two
 // carry-on pieces and the melted layer, the bar and the verdict text.
-struct CandleTest : test::StationFixture {
-    CandleTest() {
+struct LipstickCandleTest : test::StationFixture {
+    LipstickCandleTest() {
         GameObject& holder = rect("CandleHolder", {200, 300});
         designerTween(holder, "Out");
         GameObject& candleObject = rect("Candle", {200, 300}, {}, &holder);
@@ -46,22 +46,22 @@ struct CandleTest : test::StationFixture {
     GameObject* restPlace = nullptr;
 };
 
-TEST(CandleVerdict, BandsStartAtTheirLowerBound) {
+TEST(LipstickCandleVerdict, BandsStartAtTheirLowerBound) {
     struct Case {
         float fill;
         const char* verdict;
     };
-    for (const Case& c : {Case{0.0f, ""}, Case{0.2499f, ""}, Case{0.25f, "Too Early"},
-                          Case{0.4999f, "Too Early"}, Case{0.5f, "Perfect"},
-                          Case{0.7499f, "Perfect"}, Case{0.75f, "Too Much"},
-                          Case{1.0f, "Too Much"}})
+    for (const Case& c :
+         {Case{0.0f, ""}, Case{0.2499f, ""}, Case{0.25f, "Too Early"}, Case{0.4999f, "Too Early"},
+          Case{0.5f, "Perfect"}, Case{0.7499f, "Perfect"}, Case{0.75f, "Too Much"},
+          Case{1.0f, "Too Much"}})
         EXPECT_EQ(LMPh1Candle::Verdict(c.fill), c.verdict) << "fill " << c.fill;
 }
 
-struct CandleBandTest : CandleTest,
-                        ::testing::WithParamInterface<std::pair<float, const char*>> {};
+struct LipstickCandleBandTest : LipstickCandleTest,
+                                ::testing::WithParamInterface<std::pair<float, const char*>> {};
 
-TEST_P(CandleBandTest, ReleaseAtTheBandEdgeGivesItsVerdictAndBringsTheBowl) {
+TEST_P(LipstickCandleBandTest, ReleaseAtTheBandEdgeGivesItsVerdictAndBringsTheBowl) {
     const auto [f, expected] = GetParam();
     candle->img_fill->fillAmount = f;
     putOn();
@@ -76,16 +76,16 @@ TEST_P(CandleBandTest, ReleaseAtTheBandEdgeGivesItsVerdictAndBringsTheBowl) {
     EXPECT_EQ(verdict(), " ");
     EXPECT_NEAR(candle->txt->transform().localScale().x, 1.0f, 1e-4f);
     EXPECT_TRUE(drags(*pan));
-    EXPECT_NEAR(glm::distance(pan->transform().position(), restPlace->transform().position()),
-                0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(pan->transform().position(), restPlace->transform().position()), 0.0f,
+                1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, CandleBandTest,
+INSTANTIATE_TEST_SUITE_P(Edges, LipstickCandleBandTest,
                          ::testing::Values(std::pair{0.25f, "Too Early"},
                                            std::pair{0.5f, "Perfect"},
                                            std::pair{0.75f, "Too Much"}));
 
-TEST_F(CandleTest, EarlyReleasesKeepTheBarAndEachReturnTakesTenSecondsAgain) {
+TEST_F(LipstickCandleTest, EarlyReleasesKeepTheBarAndEachReturnTakesTenSecondsAgain) {
     putOn();
     seconds(1);
     takeAway();
@@ -113,7 +113,7 @@ TEST_F(CandleTest, EarlyReleasesKeepTheBarAndEachReturnTakesTenSecondsAgain) {
     EXPECT_EQ(verdict(), "Too Much");
 }
 
-TEST_F(CandleTest, APanLeftOnTheCandleFinishesAfterTenSecondsAsTooMuch) {
+TEST_F(LipstickCandleTest, APanLeftOnTheCandleFinishesAfterTenSecondsAsTooMuch) {
     putOn();
     EXPECT_TRUE(toolPlaying());
     seconds(1.9);
@@ -133,7 +133,7 @@ TEST_F(CandleTest, APanLeftOnTheCandleFinishesAfterTenSecondsAsTooMuch) {
     EXPECT_EQ(verdict(), " ");
 }
 
-TEST_F(CandleTest, OtherToolsOverTheCandleChangeNothing) {
+TEST_F(LipstickCandleTest, OtherToolsOverTheCandleChangeNothing) {
     GameObject& spoon = tool("Spoon", "Collision_ob_2");
     candle->OnTriggerEnter2D(area(spoon));
     seconds(1);
@@ -144,18 +144,3 @@ TEST_F(CandleTest, OtherToolsOverTheCandleChangeNothing) {
 }
 
 }  // namespace
-namespace {
-TEST_F(CandleTest, DebugPositions) {
-    auto p = pan->transform().position();
-    auto c = candle->transform().position();
-    printf("pan %f %f scale %f candle %f %f\n", p.x, p.y, pan->transform().lossyScale().x, c.x, c.y);
-    seconds(1);
-    printf("fill %f\n", fill());
-    GameObject& spoon = tool("Spoon", "Collision_ob_2");
-    frames(1);
-    printf("fill %f\n", fill());
-    seconds(1);
-    auto q = spoon.transform().position();
-    printf("fill %f spoon %f %f pan %f\n", fill(), q.x, q.y, pan->transform().position().y);
-}
-}

@@ -8,8 +8,8 @@ namespace {
 using game::LMMPh1Mixture;
 
 // The mixture in the bowl with three pictures per colour, the spoon over it.
-struct MixingTest : test::StationFixture {
-    MixingTest() {
+struct LipstickMixingTest : test::StationFixture {
+    LipstickMixingTest() {
         bowlObject = &rect("Bowl", {300, 200});
         designerTween(*bowlObject, "In");
         GameObject& mixtureObject = rect("Mixture", {300, 200}, {}, bowlObject);
@@ -48,7 +48,7 @@ struct MixingTest : test::StationFixture {
     LMMPh1Mixture* mixture = nullptr;
 };
 
-TEST_F(MixingTest, TheFirstFiftyOneStepsAreIgnoredAndTheNextStirs) {
+TEST_F(LipstickMixingTest, TheFirstFiftyOneStepsAreIgnoredAndTheNextStirs) {
     for (int i = 0; i < 51; ++i) stir(*spoon);
     EXPECT_EQ(mixture->stirSteps(), 0);
     EXPECT_TRUE(level->Ingredents->activeSelf());
@@ -60,14 +60,14 @@ TEST_F(MixingTest, TheFirstFiftyOneStepsAreIgnoredAndTheNextStirs) {
     EXPECT_EQ(mixture->gameObject().getComponent<engine::Image>()->color, glm::vec4(1.0f));
 }
 
-TEST_F(MixingTest, AnotherTagNeitherCountsTowardsTheIgnoredStepsNorStirs) {
+TEST_F(LipstickMixingTest, AnotherTagNeitherCountsTowardsTheIgnoredStepsNorStirs) {
     GameObject& pan = tool("Pan", "Collision_ob");
     for (int i = 0; i < 100; ++i) stir(pan);
     for (int i = 0; i < 51; ++i) stir(*spoon);
     EXPECT_EQ(mixture->stirSteps(), 0);
 }
 
-TEST_F(MixingTest, OneStirStepEveryTwoSecondsWhateverThePlayerDoes) {
+TEST_F(LipstickMixingTest, OneStirStepEveryTwoSecondsWhateverThePlayerDoes) {
     for (int i = 0; i < 52; ++i) stir(*spoon);
     ASSERT_EQ(mixture->stirSteps(), 1);
     stirFor(1.9);
@@ -81,7 +81,7 @@ TEST_F(MixingTest, OneStirStepEveryTwoSecondsWhateverThePlayerDoes) {
     EXPECT_EQ(mixture->stirSteps(), 2);
 }
 
-TEST_F(MixingTest, StirringFollowsTheChosenColourAndFinishesIntoTheTin) {
+TEST_F(LipstickMixingTest, StirringFollowsTheChosenColourAndFinishesIntoTheTin) {
     level->CarryonIndex = 1;
     for (int i = 0; i < 52; ++i) stir(*spoon);
     EXPECT_EQ(shown(), "plum0");  // the cycle's first frame lasts 0.2 s
@@ -98,8 +98,8 @@ TEST_F(MixingTest, StirringFollowsTheChosenColourAndFinishesIntoTheTin) {
     EXPECT_TRUE(engine.log().contains("Complete"));
 
     seconds(1.1);
-    EXPECT_NEAR(glm::distance(bowlObject->transform().position(),
-                              mixture->Bowl_Pos->position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(bowlObject->transform().position(), mixture->Bowl_Pos->position()),
+                0.0f, 1e-4f);
     EXPECT_TRUE(level->Ob_Tin->activeSelf());
     EXPECT_FALSE(level->btn_lid->enabled());
     seconds(1.0);

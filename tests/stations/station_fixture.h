@@ -73,7 +73,8 @@ struct StationFixture : UiFixture {
     }
 
     // A draggable tool with a trigger area and the "Out" tween.
-    GameObject& tool(const std::string& name, const std::string& tag, GameObject* parent = nullptr) {
+    GameObject& tool(const std::string& name, const std::string& tag,
+                     GameObject* parent = nullptr) {
         GameObject& go = rect(name, {60, 60}, {0, -400}, parent);
         go.setTag(tag);
         go.addComponent<engine::Image>();
@@ -86,13 +87,17 @@ struct StationFixture : UiFixture {
         return go;
     }
 
+    // Built while its object is inactive, so it wakes with these settings.
     static void designerTween(GameObject& go, const char* id) {
+        const bool wasActive = go.activeSelf();
+        go.setActive(false);
         auto& t = go.addComponent<engine::DesignerTween>();
         t.id = id;
         t.kind = engine::DesignerTweenKind::Scale;
         t.to = {1, 1, 1, 1};
         t.autoplay = false;
         t.duration = 0.3f;
+        go.setActive(wasActive);
     }
 
     // A place somewhere on the canvas.

@@ -6,8 +6,8 @@
 namespace {
 
 // The phase 1 tin with its mixture layer and stream, and the bowl to pour.
-struct TinTest : test::StationFixture {
-    TinTest() {
+struct LipstickTinTest : test::StationFixture {
+    LipstickTinTest() {
         GameObject& tinObject = rect("Tin", {200, 200});
         GameObject& child = rect("TinChild", {200, 200}, {}, &tinObject);
         child.addComponent<engine::BoxCollider2D>().size = {200, 200};
@@ -28,7 +28,7 @@ struct TinTest : test::StationFixture {
     GameObject* bowl = nullptr;
 };
 
-TEST_F(TinTest, ThePourEndsWithTheNextButtonFiveSecondsAfterTheDrop) {
+TEST_F(LipstickTinTest, ThePourEndsWithTheNextButtonFiveSecondsAfterTheDrop) {
     tin->OnTriggerEnter2D(area(*bowl));
     EXPECT_FALSE(level->TinIndica->activeSelf());
     EXPECT_FALSE(drags(*bowl));
@@ -45,7 +45,7 @@ TEST_F(TinTest, ThePourEndsWithTheNextButtonFiveSecondsAfterTheDrop) {
     EXPECT_FALSE(bowl->activeSelf());
 }
 
-TEST_F(TinTest, OtherToolsPassOverTheTin) {
+TEST_F(LipstickTinTest, OtherToolsPassOverTheTin) {
     GameObject& spoon = tool("Spoon", "Collision_ob_6");
     tin->OnTriggerEnter2D(area(spoon));
     seconds(6);
@@ -54,8 +54,8 @@ TEST_F(TinTest, OtherToolsPassOverTheTin) {
 }
 
 // The phase 2 tin: the bud hops in and out, then the lips open.
-struct BudTest : test::StationFixture {
-    BudTest() {
+struct LipstickBudTest : test::StationFixture {
+    LipstickBudTest() {
         GameObject& tinObject = rect("Tin2", {200, 200});
         designerTween(tinObject, "Out");
         GameObject& child = rect("Dip", {200, 200}, {}, &tinObject);
@@ -82,12 +82,13 @@ struct BudTest : test::StationFixture {
     GameObject* tip = nullptr;
 };
 
-TEST_F(BudTest, TheDippedBudComesBackAfterTwoAndAHalfSecondsAndOpensTheLips) {
+TEST_F(LipstickBudTest, TheDippedBudComesBackAfterTwoAndAHalfSecondsAndOpensTheLips) {
     station->OnTriggerEnter2D(area(*bud));
     EXPECT_FALSE(triggers(station->gameObject()));
     EXPECT_FALSE(drags(*bud));
     EXPECT_FALSE(budHint->getComponent<engine::Image>()->enabled());
-    EXPECT_EQ(bud->getComponent<game::MyDragScript>()->IndicatorImg.get(), station->TinIndica.get());
+    EXPECT_EQ(bud->getComponent<game::MyDragScript>()->IndicatorImg.get(),
+              station->TinIndica.get());
     seconds(1.05);
     EXPECT_TRUE(tip->activeSelf());
     EXPECT_FALSE(bud->getComponent<engine::Image>()->enabled());
@@ -101,11 +102,11 @@ TEST_F(BudTest, TheDippedBudComesBackAfterTwoAndAHalfSecondsAndOpensTheLips) {
     EXPECT_TRUE(station->OB_Lips->activeSelf());
     EXPECT_TRUE(station->Card->enabled());
     EXPECT_TRUE(station->TinIndica->activeSelf());
-    EXPECT_NEAR(glm::distance(bud->transform().position(), station->T_budInscene->position()),
-                0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(bud->transform().position(), station->T_budInscene->position()), 0.0f,
+                1e-4f);
 }
 
-TEST_F(BudTest, OnlyTheBudIsDipped) {
+TEST_F(LipstickBudTest, OnlyTheBudIsDipped) {
     GameObject& other = tool("Spoon", "Collision_ob_6");
     station->OnTriggerEnter2D(area(other));
     EXPECT_TRUE(triggers(station->gameObject()));
