@@ -87,22 +87,9 @@ struct DirectDraw {
                              {Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)}});
         }
     }
-    bool preamble = false;
     void draw(SDL_Renderer* target) const {
-        if (preamble) {
-            SDL_RenderSetViewport(target, nullptr);
-            SDL_RenderSetClipRect(target, nullptr);
-            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-        }
         SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
         SDL_RenderClear(target);
-        if (preamble) {
-            int w, h;
-            SDL_GetRendererOutputSize(target, &w, &h);
-            SDL_Rect frame{0, 0, w, h};
-            SDL_RenderSetViewport(target, &frame);
-            SDL_RenderFillRect(target, nullptr);
-        }
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
         for (const Rect& r : rects) {
             if (r.texture) {
@@ -189,7 +176,6 @@ void AcceleratedSdlDirect(benchmark::State& state) {
     state.SetLabel(target.name());
     target.renderer->drawFrame(scene.engine.scenes());
     DirectDraw direct(scene, *target.renderer);
-    direct.preamble = getenv("PREAMBLE") != nullptr;
     for (auto _ : state) {
         direct.draw(target.sdl);
         finish(target.sdl);

@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/core/transform.h"
 #include "platform/render/pixel_texture_cache.h"
@@ -51,7 +54,15 @@ Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
       sprites_(std::make_unique<SpriteCache>(target)),
       texts_(std::make_unique<TextCache>(target)),
-      pixelTextures_(std::make_unique<PixelTextureCache>(target)) {}
+      pixelTextures_(std::make_unique<PixelTextureCache>(target)) {
+#if defined(__GLIBC__)
+    // Each frame the draw list and the GL driver's command buffers are made
+    // and freed; glibc would hand the freed top of the heap back to the
+    // system every frame and page-fault it in again (measured: twice the
+    // frame time on Mesa). Keep up to 32 MB of it for the next frame.
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+#endif
+}
 
 Renderer::~Renderer() = default;
 
