@@ -75,13 +75,22 @@ void Renderer::drawFrame(SceneManager& scenes) {
     SDL_RenderSetViewport(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(target_, &outW, &outH);
+    const bool letterboxed = frameOffset_ != glm::ivec2(0) || frameSize_ != glm::ivec2(outW, outH);
+    const glm::vec4 bg = kBackground * 255.0f;
+    // Black bars around a letterboxed frame; one clear when the frame fills the target.
+    if (letterboxed) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
     const SDL_Rect frame{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
     SDL_RenderSetViewport(target_, &frame);
-    const glm::vec4 bg = kBackground * 255.0f;
     SDL_SetRenderDrawColor(target_, Uint8(bg.r), Uint8(bg.g), Uint8(bg.b), 255);
-    SDL_RenderFillRect(target_, nullptr);
+    if (letterboxed)
+        SDL_RenderFillRect(target_, nullptr);
+    else
+        SDL_RenderClear(target_);
 
     clipped_ = false;
     for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
