@@ -34,7 +34,8 @@ std::vector<std::string> svgNames(const std::string& folder) {
     const auto dir = engine::Assets::instance().assetDir() / "sprites" / folder;
     std::error_code ec;
     for (const auto& f : std::filesystem::directory_iterator(dir, ec))
-        if (f.path().extension() == ".svg") names.push_back(folder + "/" + f.path().filename().string());
+        if (f.path().extension() == ".svg")
+            names.push_back(folder + "/" + f.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -62,7 +63,8 @@ struct BusyScene {
         for (int i = 0; i < 300; ++i) {
             const glm::vec2 at{-450.0f + (i % 10) * 100.0f, -900.0f + (i / 10) * 60.0f};
             auto& image = add("W" + std::to_string(i), {140, 100}, at);
-            if (i % 5 != 4 && !art.empty()) image.sprite = engine::Assets::instance().sprite(art[i % art.size()]);
+            if (i % 5 != 4 && !art.empty())
+                image.sprite = engine::Assets::instance().sprite(art[i % art.size()]);
             image.color = glm::vec4(1.0f, 1.0f - (i % 3) * 0.2f, 1.0f, i % 7 == 0 ? 0.5f : 1.0f);
         }
     }
@@ -81,10 +83,13 @@ struct DirectDraw {
         const float h = float(engine::Screen::height());
         for (engine::Image* image : s.images) {
             const auto box = engine::ScreenRect::of(image->transform());
-            SDL_Texture* t = image->sprite ? r.sprites().texture(image->sprite, box.max.y - box.min.y) : nullptr;
+            SDL_Texture* t =
+                image->sprite ? r.sprites().texture(image->sprite, box.max.y - box.min.y) : nullptr;
             const glm::vec4 c = image->color * 255.0f;
-            rects.push_back({t, {box.min.x, h - box.max.y, box.max.x - box.min.x, box.max.y - box.min.y},
-                             {Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)}});
+            rects.push_back(
+                {t,
+                 {box.min.x, h - box.max.y, box.max.x - box.min.x, box.max.y - box.min.y},
+                 {Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)}});
         }
     }
     void draw(SDL_Renderer* target) const {
@@ -158,7 +163,9 @@ void AcceleratedOurs(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
     BusyScene scene;
     AcceleratedTarget target(int(state.range(0)), int(state.range(1)));
-    if (!target.renderer) return state.SkipWithError(("no accelerated renderer: " + std::string(SDL_GetError())).c_str());
+    if (!target.renderer)
+        return state.SkipWithError(
+            ("no accelerated renderer: " + std::string(SDL_GetError())).c_str());
     state.SetLabel(target.name());
     target.renderer->drawFrame(scene.engine.scenes());
     finish(target.sdl);
@@ -210,7 +217,9 @@ void SvgFirstRasterisation(benchmark::State& state) {
     const auto sprites = artSprites();
     for (auto _ : state) {
         surface.renderer().sprites().clear();
-        for (const auto& s : sprites) benchmark::DoNotOptimize(surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
+        for (const auto& s : sprites)
+            benchmark::DoNotOptimize(
+                surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
     }
     state.counters["sprites"] = double(sprites.size());
 }
@@ -222,7 +231,9 @@ void SvgCached(benchmark::State& state) {
     const auto sprites = artSprites();
     for (const auto& s : sprites) surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f);
     for (auto _ : state)
-        for (const auto& s : sprites) benchmark::DoNotOptimize(surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
+        for (const auto& s : sprites)
+            benchmark::DoNotOptimize(
+                surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
     state.counters["sprites"] = double(sprites.size());
 }
 BENCHMARK(SvgCached)->Unit(benchmark::kMicrosecond);

@@ -53,7 +53,8 @@ FrameOutput::FrameOutput(bool headless, int width, int height) : impl_(std::make
 }
 
 FrameOutput::~FrameOutput() {
-    if (impl_->attached && engine::Engine::exists() && &engine::Engine::current() == impl_->attached)
+    if (impl_->attached && engine::Engine::exists() &&
+        &engine::Engine::current() == impl_->attached)
         impl_->attached->setRenderHook(nullptr);
     if (ready()) engine::ScreenCapture::instance().clearSource();
 }
@@ -106,9 +107,10 @@ glm::ivec2 FrameOutput::frameSize() const {
 
 void FrameOutput::setPointerObserver(std::function<void(PointerAction, glm::vec2)> fn) {
     if (!impl_->window) return;
-    impl_->window->setPointerObserver([fn = std::move(fn)](engine::GameWindow::PointerAction a, glm::vec2 at) {
-        if (fn) fn(static_cast<PointerAction>(a), at);
-    });
+    impl_->window->setPointerObserver(
+        [fn = std::move(fn)](engine::GameWindow::PointerAction a, glm::vec2 at) {
+            if (fn) fn(static_cast<PointerAction>(a), at);
+        });
 }
 
 std::string FrameOutput::rendererName() const {

@@ -18,7 +18,7 @@ namespace app {
 // render hook on first use, or when attached) and is the source of
 // engine::ScreenCapture while it lives.
 class FrameOutput {
-public:
+  public:
     enum class PointerAction { Down, Move, Up };
 
     FrameOutput(bool headless, int width, int height);
@@ -48,7 +48,7 @@ public:
     // Which SDL renderer draws ("software", "opengl", ...).
     std::string rendererName() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string error_;

@@ -19,10 +19,12 @@ constexpr float kAspect = 9.0f / 16.0f;
 glm::ivec2 fitToDisplay(glm::ivec2 size) {
     // Drivers without a real screen take any size.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0)) return size;
+    if (driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0))
+        return size;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-    const float room = std::min(1.0f, std::min(usable.w * 0.95f / size.x, usable.h * 0.92f / size.y));
+    const float room =
+        std::min(1.0f, std::min(usable.w * 0.95f / size.x, usable.h * 0.92f / size.y));
     return glm::max(glm::ivec2(glm::vec2(size) * room), glm::ivec2(90, 160));
 }
 
@@ -35,16 +37,18 @@ std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error
     }
     std::unique_ptr<GameWindow> w(new GameWindow);
     const glm::ivec2 s = fitToDisplay(glm::max(size, glm::ivec2(1)));
-    w->window_ = SDL_CreateWindow("Beauty Atelier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.x, s.y,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ = SDL_CreateWindow("Beauty Atelier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  s.x, s.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, 90, 160);
     // The GPU where there is one; SDL's software renderer otherwise.
-    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    w->sdlRenderer_ =
+        SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->sdlRenderer_)
+        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->sdlRenderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
@@ -95,9 +99,15 @@ void GameWindow::toggleFullscreen() {
 void GameWindow::sendPointer(Engine& engine, PointerAction action, glm::vec2 screen) {
     EventSystem& input = engine.input();
     switch (action) {
-        case PointerAction::Down: input.pointerDown(0, screen); break;
-        case PointerAction::Move: input.pointerMove(0, screen); break;
-        case PointerAction::Up: input.pointerUp(0, screen); break;
+        case PointerAction::Down:
+            input.pointerDown(0, screen);
+            break;
+        case PointerAction::Move:
+            input.pointerMove(0, screen);
+            break;
+        case PointerAction::Up:
+            input.pointerUp(0, screen);
+            break;
     }
     if (pointerObserver_) pointerObserver_(action, screen);
 }
@@ -135,19 +145,24 @@ bool GameWindow::pollEvents(Engine& engine) {
                 break;
             // The mouse: left button only; SDL's mouse copies of touches are skipped.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
                 mouseDown_ = true;
-                sendPointer(engine, PointerAction::Down, toScreen({float(e.button.x), float(e.button.y)}));
+                sendPointer(engine, PointerAction::Down,
+                            toScreen({float(e.button.x), float(e.button.y)}));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-                sendPointer(engine, PointerAction::Move, toScreen({float(e.motion.x), float(e.motion.y)}));
+                sendPointer(engine, PointerAction::Move,
+                            toScreen({float(e.motion.x), float(e.motion.y)}));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                    !mouseDown_)
                     break;
                 mouseDown_ = false;
-                sendPointer(engine, PointerAction::Up, toScreen({float(e.button.x), float(e.button.y)}));
+                sendPointer(engine, PointerAction::Up,
+                            toScreen({float(e.button.x), float(e.button.y)}));
                 break;
             // Touch: the first finger down is the pointer until it lifts.
             case SDL_FINGERDOWN:

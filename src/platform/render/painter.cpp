@@ -19,7 +19,8 @@ ScreenQuad ScreenQuad::of(const Transform& rect, glm::vec4 r) {
 ScreenQuad ScreenQuad::of(const glm::mat4& toWorld, glm::vec4 r) {
     // The camera is orthographic along z: a corner's screen place is its
     // world x and y, so turning about x or y narrows the picture.
-    const glm::vec2 local[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
+    const glm::vec2 local[4] = {
+        {r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
     ScreenQuad q;
     for (int i = 0; i < 4; ++i)
         q.corners[i] = Screen::worldToScreen(glm::vec3(toWorld * glm::vec4(local[i], 0.0f, 1.0f)));

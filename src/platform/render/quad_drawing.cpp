@@ -103,8 +103,10 @@ bool QuadDrawer::degenerate(const ScreenQuad& q) {
 
 bool QuadDrawer::upright(const ScreenQuad& q) const {
     constexpr float e = 0.01f;
-    return std::abs(q.corners[0].y - q.corners[1].y) < e && std::abs(q.corners[3].y - q.corners[2].y) < e &&
-           std::abs(q.corners[0].x - q.corners[3].x) < e && std::abs(q.corners[1].x - q.corners[2].x) < e;
+    return std::abs(q.corners[0].y - q.corners[1].y) < e &&
+           std::abs(q.corners[3].y - q.corners[2].y) < e &&
+           std::abs(q.corners[0].x - q.corners[3].x) < e &&
+           std::abs(q.corners[1].x - q.corners[2].x) < e;
 }
 
 namespace {
@@ -117,7 +119,8 @@ SDL_Color toColour(glm::vec4 c) {
 void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colour, bool snap) {
     if (colour.a <= 0.0f || degenerate(q)) return;
     if (!upright(q)) {
-        static const std::vector<glm::vec2> whole = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+        static const std::vector<glm::vec2> whole = {{0, 0}, {1, 0}, {1, 1},
+                                                     {0, 0}, {1, 1}, {0, 1}};
         drawTriangles(texture, q, colour, whole);
         return;
     }

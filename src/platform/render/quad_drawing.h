@@ -22,7 +22,8 @@ std::vector<glm::vec2> fillTriangles(Image::FillMethod method, int origin, float
 // flips the lower-left screen space into SDL's top-left one.
 class QuadDrawer {
   public:
-    QuadDrawer(SDL_Renderer* target, int frameHeight) : target_(target), frameHeight_(frameHeight) {}
+    QuadDrawer(SDL_Renderer* target, int frameHeight)
+        : target_(target), frameHeight_(frameHeight) {}
 
     // The whole picture over the quad. `snap` rounds an upright quad to
     // whole pixels (sharp text).

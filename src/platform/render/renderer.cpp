@@ -42,9 +42,12 @@ glm::vec4 fitAspect(glm::vec4 r, glm::vec2 native) {
 
 TextCache::Align horizontalOf(Text::Alignment a) {
     switch (int(a) % 3) {
-        case 0: return TextCache::Align::Left;
-        case 2: return TextCache::Align::Right;
-        default: return TextCache::Align::Center;
+        case 0:
+            return TextCache::Align::Left;
+        case 2:
+            return TextCache::Align::Right;
+        default:
+            return TextCache::Align::Center;
     }
 }
 
@@ -172,9 +175,12 @@ void Renderer::drawText(const Text& text, const DrawEntry& entry) {
     // Place the block of lines inside the rectangle as the alignment says.
     const glm::vec2 size{rendered.width / scale.x, rendered.height / scale.y};
     const int column = int(text.alignment) % 3, row = int(text.alignment) / 3;
-    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.z - size.x) * 0.5f : r.x + r.z - size.x;
+    const float x = column == 0   ? r.x
+                    : column == 1 ? r.x + (r.z - size.x) * 0.5f
+                                  : r.x + r.z - size.x;
     const float y = row == 0 ? r.y + r.w - size.y : row == 1 ? r.y + (r.w - size.y) * 0.5f : r.y;
-    const glm::vec4 colour(glm::vec3(text.color) * glm::vec3(entry.tint), entry.alpha * entry.tint.a);
+    const glm::vec4 colour(glm::vec3(text.color) * glm::vec3(entry.tint),
+                           entry.alpha * entry.tint.a);
     QuadDrawer(target_, frameSize_.y)
         .draw(rendered.texture, ScreenQuad::of(toWorld, {x, y, size.x, size.y}), colour, true);
 }
@@ -184,7 +190,8 @@ void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec
     SDL_Texture* texture = nullptr;
     if (sprite) {
         bool placeholder = false;
-        texture = sprites_->texture(sprite, glm::length(quad.corners[3] - quad.corners[0]), &placeholder);
+        texture =
+            sprites_->texture(sprite, glm::length(quad.corners[3] - quad.corners[0]), &placeholder);
         if (!texture) return;
         if (placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }

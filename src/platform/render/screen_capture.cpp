@@ -15,8 +15,8 @@ bool RgbImage::savePng(const std::filesystem::path& file, std::string* error) co
         return false;
     };
     if (empty()) return fail("no picture");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height,
-                                                        24, width * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels.data()), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
     if (!s) return fail(SDL_GetError());
     const int rc = IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);

@@ -37,7 +37,8 @@ int SpriteCache::stepFor(float pixelHeight) {
 }
 
 int SpriteCache::heightOf(int step) {
-    return std::clamp(int(std::ceil(std::pow(kStepRatio, float(step)) - 1e-3f)), kMinHeight, kMaxSide);
+    return std::clamp(int(std::ceil(std::pow(kStepRatio, float(step)) - 1e-3f)), kMinHeight,
+                      kMaxSide);
 }
 
 SDL_Texture* SpriteCache::upload(SDL_Surface* surface, SDL_ScaleMode mode) {

@@ -52,7 +52,7 @@ class SpriteCache {
         bool loaded = false;
         bool broken = false;
         bool svg = false;
-        std::string bytes;       // the SVG source, read once
+        std::string bytes;             // the SVG source, read once
         SDL_Texture* fixed = nullptr;  // a PNG's one texture
         std::map<int, Sized> sized;
     };

@@ -1,9 +1,10 @@
+#include "app/frame_output.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/frame_output.h"
 #include "platform/render/screen_capture.h"
 #include "render_fixture.h"
 

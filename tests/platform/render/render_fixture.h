@@ -29,7 +29,9 @@ struct RenderFixture : UiFixture {
         return {p[0], p[1], p[2]};
     }
     // The colour at a point across an object's rectangle (0..1 each way).
-    Rgb across(const GameObject& object, glm::vec2 where) const { return at(screenPoint(object, where)); }
+    Rgb across(const GameObject& object, glm::vec2 where) const {
+        return at(screenPoint(object, where));
+    }
 
     static bool near(Rgb a, Rgb b, int tolerance = 6) {
         const glm::ivec3 d = glm::abs(a - b);
@@ -48,8 +50,9 @@ struct RenderFixture : UiFixture {
 
     // Writes an SVG file into a fresh temporary folder and returns its sprite.
     engine::Sprite svgSprite(const std::string& name, const std::string& body, glm::vec2 size) {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("atelier-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        const auto dir =
+            std::filesystem::temp_directory_path() /
+            ("atelier-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::create_directories(dir);
         const auto file = dir / name;
         std::ofstream(file) << body;

@@ -4,8 +4,8 @@
 #include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
 #include "platform/ui/button.h"
-#include "platform/ui/draw_order.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/draw_order.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "render_fixture.h"
@@ -35,8 +35,8 @@ TEST_F(RendererTest, ImageIsDrawnExactlyOverItsRectangle) {
     const GameObject& go = image.gameObject();
     for (glm::vec2 inside : {glm::vec2(0.5f), glm::vec2(0.05f, 0.1f), glm::vec2(0.95f, 0.9f)})
         EXPECT_EQ(across(go, inside), rgb(kRed)) << inside.x << "," << inside.y;
-    for (glm::vec2 outside : {glm::vec2(-0.05f, 0.5f), glm::vec2(1.05f, 0.5f), glm::vec2(0.5f, 1.1f),
-                              glm::vec2(0.5f, -0.1f)})
+    for (glm::vec2 outside : {glm::vec2(-0.05f, 0.5f), glm::vec2(1.05f, 0.5f),
+                              glm::vec2(0.5f, 1.1f), glm::vec2(0.5f, -0.1f)})
         EXPECT_EQ(across(go, outside), background()) << outside.x << "," << outside.y;
     // 200 x 100 canvas pixels are 100 x 50 screen pixels at 540 x 960.
     int covered = 0;
@@ -66,28 +66,66 @@ TEST_P(FillTest, FillAmountShowsTheRightPart) {
     image.fillClockwise = c.clockwise;
     image.fillAmount = c.amount;
     draw();
-    for (glm::vec2 p : c.filled) EXPECT_EQ(across(image.gameObject(), p), rgb(kRed)) << p.x << "," << p.y;
-    for (glm::vec2 p : c.empty) EXPECT_EQ(across(image.gameObject(), p), background()) << p.x << "," << p.y;
+    for (glm::vec2 p : c.filled)
+        EXPECT_EQ(across(image.gameObject(), p), rgb(kRed)) << p.x << "," << p.y;
+    for (glm::vec2 p : c.empty)
+        EXPECT_EQ(across(image.gameObject(), p), background()) << p.x << "," << p.y;
 }
 
 using FM = Image::FillMethod;
 INSTANTIATE_TEST_SUITE_P(
     Fills, FillTest,
     ::testing::Values(
-        FillCase{"HorizontalHalfFromLeft", FM::Horizontal, 0, true, 0.5f, {{0.05f, 0.5f}, {0.45f, 0.9f}},
+        FillCase{"HorizontalHalfFromLeft",
+                 FM::Horizontal,
+                 0,
+                 true,
+                 0.5f,
+                 {{0.05f, 0.5f}, {0.45f, 0.9f}},
                  {{0.55f, 0.5f}, {0.95f, 0.1f}}},
-        FillCase{"HorizontalQuarterFromRight", FM::Horizontal, 1, true, 0.25f, {{0.8f, 0.5f}},
+        FillCase{"HorizontalQuarterFromRight",
+                 FM::Horizontal,
+                 1,
+                 true,
+                 0.25f,
+                 {{0.8f, 0.5f}},
                  {{0.7f, 0.5f}, {0.2f, 0.5f}}},
-        FillCase{"VerticalHalfFromTop", FM::Vertical, 1, true, 0.5f, {{0.5f, 0.8f}}, {{0.5f, 0.2f}}},
-        FillCase{"Radial360QuarterClockwiseFromTop", FM::Radial360, 2, true, 0.25f, {{0.75f, 0.75f}, {0.55f, 0.95f}},
+        FillCase{
+            "VerticalHalfFromTop", FM::Vertical, 1, true, 0.5f, {{0.5f, 0.8f}}, {{0.5f, 0.2f}}},
+        FillCase{"Radial360QuarterClockwiseFromTop",
+                 FM::Radial360,
+                 2,
+                 true,
+                 0.25f,
+                 {{0.75f, 0.75f}, {0.55f, 0.95f}},
                  {{0.25f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}}},
-        FillCase{"Radial360QuarterAnticlockwiseFromBottom", FM::Radial360, 0, false, 0.25f, {{0.75f, 0.25f}},
+        FillCase{"Radial360QuarterAnticlockwiseFromBottom",
+                 FM::Radial360,
+                 0,
+                 false,
+                 0.25f,
+                 {{0.75f, 0.25f}},
                  {{0.25f, 0.25f}, {0.75f, 0.75f}}},
-        FillCase{"Radial360ThreeQuartersClockwiseFromTop", FM::Radial360, 2, true, 0.75f,
-                 {{0.75f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}}, {{0.25f, 0.75f}}},
-        FillCase{"Radial180HalfClockwiseFromBottom", FM::Radial180, 0, true, 0.5f, {{0.25f, 0.3f}},
+        FillCase{"Radial360ThreeQuartersClockwiseFromTop",
+                 FM::Radial360,
+                 2,
+                 true,
+                 0.75f,
+                 {{0.75f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}},
+                 {{0.25f, 0.75f}}},
+        FillCase{"Radial180HalfClockwiseFromBottom",
+                 FM::Radial180,
+                 0,
+                 true,
+                 0.5f,
+                 {{0.25f, 0.3f}},
                  {{0.75f, 0.3f}}},
-        FillCase{"Radial90HalfClockwiseFromBottomLeft", FM::Radial90, 0, true, 0.5f, {{0.2f, 0.8f}},
+        FillCase{"Radial90HalfClockwiseFromBottomLeft",
+                 FM::Radial90,
+                 0,
+                 true,
+                 0.5f,
+                 {{0.2f, 0.8f}},
                  {{0.8f, 0.2f}}},
         FillCase{"Empty", FM::Horizontal, 0, true, 0.0f, {}, {{0.5f, 0.5f}, {0.05f, 0.5f}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -132,8 +170,7 @@ TEST_F(RendererTest, AlphaBlendsOwnAndCanvasGroupAlpha) {
     group.addComponent<engine::CanvasGroup>().alpha = 0.5f;
     Image& grouped = box("Grouped", {100, 100}, {0, 0, 1, 0.5f}, {}, &group);
     draw();
-    EXPECT_TRUE(near(across(half.gameObject(), {0.5f, 0.5f}), {255, 128, 128}))
-;
+    EXPECT_TRUE(near(across(half.gameObject(), {0.5f, 0.5f}), {255, 128, 128}));
     // 0.5 of its own times 0.5 of the group: a quarter blue over white.
     EXPECT_TRUE(near(across(grouped.gameObject(), {0.5f, 0.5f}), {191, 191, 255}));
 }
@@ -190,7 +227,8 @@ TEST_F(RendererTest, MissingSpriteDrawsThePlaceholderAndReportsOnce) {
     EXPECT_GT(white, 10);
     EXPECT_EQ(magenta + white, 100);
     int reports = 0;
-    for (const auto& line : engine.log().lines()) reports += line.find("nowhere/not_there.svg") != std::string::npos;
+    for (const auto& line : engine.log().lines())
+        reports += line.find("nowhere/not_there.svg") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 
@@ -211,7 +249,8 @@ TEST_F(RendererTest, SvgSpriteIsDrawnWithItsColoursAndTint) {
     Image& image = box("Art", {300, 300}, kWhite);
     image.sprite = svgSprite("halves.svg", svg, {100, 100});
     draw();
-    EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.8f}), {0, 255, 0}));  // top half of the file
+    EXPECT_TRUE(
+        near(across(image.gameObject(), {0.5f, 0.8f}), {0, 255, 0}));  // top half of the file
     EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.2f}), {255, 255, 255}));
     image.color = {1, 0, 0, 1};
     draw();
@@ -336,10 +375,11 @@ TEST_F(RendererTest, ButtonTransitionsTintOrSwapItsImage) {
 
     button.interactable = true;
     button.transition = engine::Selectable::Transition::SpriteSwap;
-    button.pressedSprite = svgSprite("pressed.svg",
-                                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12">)"
-                                     R"(<rect width="30" height="12" fill="#0000ff"/></svg>)",
-                                     {30, 12});
+    button.pressedSprite =
+        svgSprite("pressed.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12">)"
+                  R"(<rect width="30" height="12" fill="#0000ff"/></svg>)",
+                  {30, 12});
     press(centre);
     draw();
     EXPECT_TRUE(near(at(centre), Rgb(0, 0, 255)));
