@@ -14,7 +14,7 @@ struct FrameOutput::Impl {
     std::unique_ptr<engine::HeadlessSurface> surface;
     std::unique_ptr<engine::GameWindow> window;
     engine::Engine* attached = nullptr;
-    bool everDrawn = false;
+    bool current = false;  // the picture shows the latest state
     bool drawnSincePresent = false;
 
     void draw() {
@@ -22,13 +22,22 @@ struct FrameOutput::Impl {
         engine::SceneManager& scenes = engine::Engine::current().scenes();
         if (surface) surface->draw(scenes);
         if (window) window->draw(scenes);
-        everDrawn = drawnSincePresent = true;
+        current = drawnSincePresent = true;
+    }
+
+    // The engine's render step. The window draws every frame; a headless
+    // run draws only when somebody looks (a capture, a screenshot), which
+    // keeps simulated runs fast.
+    void renderStep() {
+        current = false;
+        if (window || engine::ScreenCapture::instance().hasPendingRequests()) draw();
+        engine::ScreenCapture::instance().frameRendered();
     }
 
     // What the player sees now: the window's back buffer is only defined
     // between drawing and showing, so draw again after a present.
     engine::RgbImage read() {
-        if (window ? !drawnSincePresent : !everDrawn) draw();
+        if (!current || (window && !drawnSincePresent)) draw();
         if (surface) return surface->readPixels();
         if (window) return window->readPixels();
         return {};
@@ -50,6 +59,7 @@ FrameOutput::FrameOutput(bool headless, int width, int height) : impl_(std::make
     if (!ready()) return;
     Impl* impl = impl_.get();
     engine::ScreenCapture::instance().setSource([impl] { return impl->read(); });
+    impl_->ensureAttached(*this);
 }
 
 FrameOutput::~FrameOutput() {
@@ -69,10 +79,7 @@ void FrameOutput::attach(engine::Engine& engine) {
     if (!ready()) return;
     impl_->attached = &engine;
     Impl* impl = impl_.get();
-    engine.setRenderHook([impl] {
-        impl->draw();
-        engine::ScreenCapture::instance().frameRendered();
-    });
+    engine.setRenderHook([impl] { impl->renderStep(); });
 }
 
 bool FrameOutput::pollEvents() {
@@ -83,8 +90,9 @@ bool FrameOutput::pollEvents() {
 
 void FrameOutput::present() {
     impl_->ensureAttached(*this);
+    if (!impl_->window) return;  // headless frames are drawn when read
     if (!impl_->drawnSincePresent) impl_->draw();
-    if (impl_->window) impl_->window->present();
+    impl_->window->present();
     impl_->drawnSincePresent = false;
 }
 

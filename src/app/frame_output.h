@@ -14,9 +14,10 @@ namespace app {
 
 // Where frames go: a window on the screen, or an off-screen picture in
 // headless runs. Either way screenshots come from the same rendered frame.
-// The output draws in the engine's render step (it installs the engine's
-// render hook on first use, or when attached) and is the source of
-// engine::ScreenCapture while it lives.
+// The output hooks into the engine's render step (of the engine current when
+// it is made, or on first use, or when attached) and is the source of
+// engine::ScreenCapture while it lives. The window draws every frame; a
+// headless output draws only when the frame is read (captures, PNGs).
 class FrameOutput {
   public:
     enum class PointerAction { Down, Move, Up };
@@ -35,7 +36,7 @@ class FrameOutput {
 
     // Window: handles input and window events; false once the player closed it.
     bool pollEvents();
-    // Draws the current frame and shows it (window) or keeps it (headless).
+    // Window: shows the frame drawn in the render step. Headless: nothing to do.
     void present();
     // Renders the current state and writes it as a PNG.
     bool savePng(const std::filesystem::path& file);

@@ -139,10 +139,10 @@ TEST_F(CoinManagerTest, DirectWalletChangesDuringAFlightAreKept) {
 // The whole way: a completion screen whose coins are still flying when the
 // player continues, the menu after the loading scene, a purchase there.
 TEST_F(CoinManagerTest, NoCoinIsLostAcrossCompletionSceneChangeAndPurchase) {
-    game::keys::OrderIndex.write(0);
+    game::keys::OrderIndex.write(1);
     open("GamePlay");
     frames(1);
-    tap("Canvas/Levels/Lipstick/Next");
+    tap("Canvas/Levels/BlushOn/Next");
     // The player is quicker than the coins.
     ASSERT_TRUE(runUntil([&] { return coins->coinsInFlight() > 0; }, 2));
     component<game::CompletationManager>("Canvas/CompletionPanel").NextWorking();

@@ -13,10 +13,10 @@ const std::string kPanel = "Canvas/CompletionPanel";
 
 struct CompletionTest : ::testing::Test, test::FlowFixture {
     void finishLevel() {
-        game::keys::OrderIndex.write(0);
+        game::keys::OrderIndex.write(1);
         open("GamePlay");
         frames(1);
-        tap("Canvas/Levels/Lipstick/Next");
+        tap("Canvas/Levels/BlushOn/Next");
     }
     game::CompletationManager& screen() { return component<game::CompletationManager>(kPanel); }
 };

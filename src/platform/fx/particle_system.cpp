@@ -180,10 +180,11 @@ void ParticleSystem::draw(Painter& painter, const DrawEntry& entry) const {
         const glm::vec2 ax = glm::vec2(std::cos(r), std::sin(r)) * (p.size * 0.5f);
         const glm::vec2 ay(-ax.y, ax.x);
         ScreenQuad quad;
-        const glm::vec2 local[4] = {p.position - ax - ay, p.position + ax - ay, p.position + ax + ay,
-                                    p.position - ax + ay};
+        const glm::vec2 local[4] = {p.position - ax - ay, p.position + ax - ay,
+                                    p.position + ax + ay, p.position - ax + ay};
         for (int i = 0; i < 4; ++i)
-            quad.corners[i] = Screen::worldToScreen(glm::vec3(toWorld * glm::vec4(local[i], 0.0f, 1.0f)));
+            quad.corners[i] =
+                Screen::worldToScreen(glm::vec3(toWorld * glm::vec4(local[i], 0.0f, 1.0f)));
         glm::vec4 colour = p.color * entry.tint;
         colour.a *= entry.alpha;
         painter.drawSprite(sprite, quad, colour);

@@ -32,6 +32,11 @@ TEST_F(FrameOutputTest, HeadlessDrawsInTheRenderStepAndWritesPngs) {
     const engine::RgbImage shot = engine::ScreenCapture::instance().readScreen();
     ASSERT_EQ(shot.width, 540);
     EXPECT_EQ(Rgb(shot.at(5, 5)[0], shot.at(5, 5)[1], shot.at(5, 5)[2]), rgb(test::kBlue));
+    int served = 0;
+    engine::ScreenCapture::instance().requestAtEndOfFrame(
+        [&](const engine::RgbImage& image) { served += image.width == 540; });
+    frames(1);
+    EXPECT_EQ(served, 1);
     output.present();
     EXPECT_TRUE(output.savePng(dir / "frame.png"));
     EXPECT_TRUE(isPng(dir / "frame.png"));
