@@ -36,7 +36,7 @@ struct Field {
     FieldType type;
 };
 
-struct ActionSpec {
+struct ActionRule {
     const char* name;
     int kind;  // InputScript::Kind, by position
     std::vector<Field> fields;
@@ -44,9 +44,9 @@ struct ActionSpec {
     bool needsPoint = false;  // "object" or "at"
 };
 
-const std::vector<ActionSpec>& specs() {
+const std::vector<ActionRule>& actionRules() {
     using F = FieldType;
-    static const std::vector<ActionSpec> table = {
+    static const std::vector<ActionRule> table = {
         {"wait", 0, {{"seconds", F::Number}}, {"seconds"}},
         {"waitFor", 1, {{"object", F::Text}, {"timeout", F::Number}}, {"object"}},
         {"tap", 2, {{"object", F::Text}, {"at", F::Point}}, {}, true},
@@ -233,20 +233,20 @@ bool InputScript::validate(Action& a, std::string& why) {
         return false;
     }
     a.name = a.data["action"].get<std::string>();
-    const ActionSpec* spec = nullptr;
-    for (auto& s : specs())
-        if (a.name == s.name) spec = &s;
-    if (!spec) {
+    const ActionRule* rule = nullptr;
+    for (auto& s : actionRules())
+        if (a.name == s.name) rule = &s;
+    if (!rule) {
         std::string names;
-        for (auto& s : specs()) names += std::string(names.empty() ? "" : ", ") + s.name;
+        for (auto& s : actionRules()) names += std::string(names.empty() ? "" : ", ") + s.name;
         why = "unknown action " + inQuotes(a.name) + " (" + names + ")";
         return false;
     }
-    a.kind = static_cast<Kind>(spec->kind);
+    a.kind = static_cast<Kind>(rule->kind);
     for (auto& [key, value] : a.data.items()) {
         if (key == "action") continue;
         const Field* field = nullptr;
-        for (auto& f : spec->fields)
+        for (auto& f : rule->fields)
             if (key == f.name) field = &f;
         if (!field) {
             why = a.name + ": unknown field " + inQuotes(key);
@@ -257,12 +257,12 @@ bool InputScript::validate(Action& a, std::string& why) {
             return false;
         }
     }
-    for (const char* r : spec->required)
+    for (const char* r : rule->required)
         if (!a.data.contains(r)) {
             why = a.name + ": needs " + inQuotes(r);
             return false;
         }
-    if (spec->needsPoint && a.data.contains("object") == a.data.contains("at")) {
+    if (rule->needsPoint && a.data.contains("object") == a.data.contains("at")) {
         why = a.name + ": needs either \"object\" or \"at\"";
         return false;
     }
