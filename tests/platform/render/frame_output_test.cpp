@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/render/screen_capture.h"
 #include "render_fixture.h"
@@ -11,7 +14,11 @@
 namespace {
 
 struct FrameOutputTest : test::RenderFixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "atelier-frame-output";
+    // One folder per test and process: ctest runs the tests side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("atelier-frame-output-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     FrameOutputTest() { std::filesystem::create_directories(dir); }
     ~FrameOutputTest() override { std::filesystem::remove_all(dir); }
 
