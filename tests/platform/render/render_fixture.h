@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,7 +54,7 @@ struct RenderFixture : UiFixture {
     engine::Sprite svgSprite(const std::string& name, const std::string& body, glm::vec2 size) {
         const auto dir =
             std::filesystem::temp_directory_path() /
-            ("atelier-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            ("atelier-render-" + std::to_string(::getpid()));  // ctest runs tests side by side
         std::filesystem::create_directories(dir);
         const auto file = dir / name;
         std::ofstream(file) << body;
