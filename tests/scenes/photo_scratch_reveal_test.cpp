@@ -1,4 +1,5 @@
 #include "../platform/ui/ui_fixture.h"
+#include "../shell/level_frame_fixture.h"
 #include "interaction/my_drag_script.h"
 #include "platform/fx/particle_system.h"
 #include "platform/scratch/scratch_card_image.h"
@@ -25,12 +26,7 @@ class FakeFaceMaskLevel : public game::FaceMaskRevealHost {
 // picture, so every cell counts), and the reveal with its hint under it.
 struct RevealTest : test::UiFixture {
     RevealTest() {
-        GameObject& frameObject = GameObject::create(scene(), "Frame");
-        auto& frame = frameObject.addComponent<game::LevelManager>();
-        frame.b = true;
-        frame.P_Spark = &GameObject::create(scene(), "Spark", &frameObject.transform())
-                             .addComponent<engine::ParticleSystem>();
-        spark = frame.P_Spark.get();
+        spark = test::addLevelFrame(scene()).P_Spark.get();
 
         face = &rect("Face", {400, 200});
         card = &face->addComponent<engine::ScratchCard>();

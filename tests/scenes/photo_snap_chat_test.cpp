@@ -1,4 +1,5 @@
 #include "../platform/ui/ui_fixture.h"
+#include "../shell/level_frame_fixture.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/ui/image.h"
@@ -15,12 +16,7 @@ namespace {
 // sliding list; the level frame's spark.
 struct SnapChatTest : test::UiFixture {
     SnapChatTest() {
-        GameObject& frameObject = GameObject::create(scene(), "Frame");
-        auto& frame = frameObject.addComponent<game::LevelManager>();
-        frame.b = true;
-        frame.P_Spark = &GameObject::create(scene(), "Spark", &frameObject.transform())
-                             .addComponent<engine::ParticleSystem>();
-        spark = frame.P_Spark.get();
+        spark = test::addLevelFrame(scene()).P_Spark.get();
 
         screen = &rect("SnapChat", {1080, 1920});
         comp = &rect("Comp", {1080, 1920});

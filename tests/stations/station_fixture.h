@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../platform/ui/ui_fixture.h"
+#include "../shell/level_frame_fixture.h"
 #include "interaction/my_drag_script.h"
 #include "levels/lipstick_making_manager.h"
 #include "platform/fx/particle_system.h"
@@ -23,13 +24,7 @@ namespace test {
 // buttons the stations switch, and helpers to build tools and stations.
 struct StationFixture : UiFixture {
     StationFixture() {
-        GameObject& frameObject = GameObject::create(scene(), "Frame");
-        auto& frame = frameObject.addComponent<game::LevelManager>();
-        frame.b = true;
-        frame.P_Spark = &GameObject::create(scene(), "Spark", &frameObject.transform())
-                             .addComponent<engine::ParticleSystem>();
-        frame.P_Completation = &GameObject::create(scene(), "Burst", &frameObject.transform())
-                                    .addComponent<engine::ParticleSystem>();
+        addLevelFrame(scene());
         addSounds();
 
         levelObject = &rect("Level", {1, 1});
