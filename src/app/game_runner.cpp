@@ -11,6 +11,9 @@
 #include "app/frame_output.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
+#include "app/install_paths.h"
+#include "app/window_size_memory.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
@@ -64,10 +67,10 @@ GameRunner::~GameRunner() {
 
 int GameRunner::run() {
     std::string error;
-    if (!options_.assets.empty()) {
-        engine::Assets& assets = engine::Assets::instance();
-        assets.setRoots(options_.assets, assets.soundDir());
-    }
+    engine::Assets& assets = engine::Assets::instance();
+    if (auto installed = installedDataBeside(runningExecutable()))
+        assets.setRoots(installed->assets, installed->sounds);
+    if (!options_.assets.empty()) assets.setRoots(options_.assets, assets.soundDir());
     if (options_.checkScenes) return checkScenes();
     if (!prepareDataDir(error)) return failWith(error);
     if (options_.dumpPrefs) return dumpPrefs();
@@ -77,6 +80,11 @@ int GameRunner::run() {
             "no display to open the window on (DISPLAY is not set); run with --headless");
     if (!setUp(error) || !startRecording(error) || !openFirstScene(error)) return failWith(error);
     return options_.headless ? runHeadless() : runWindow();
+}
+
+// The console shows warnings and errors; the whole log is in atelier.log.
+engine::Log::Level GameRunner::consoleLevel() const {
+    return options_.verbose ? engine::Log::Level::Info : engine::Log::Level::Warning;
 }
 
 bool GameRunner::prepareDataDir(std::string& error) {
@@ -132,7 +140,7 @@ void GameRunner::setUpPhotoServices() {
     gallery_ = std::make_unique<engine::GalleryService>();
     if (!options_.gallery.empty()) gallery_->setRoot(options_.gallery);
     if (!options_.pick.empty()) gallery_->setNextPick(options_.pick);
-    if (!options_.headless) gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
+    if (!options_.headless && options_.script.empty()) gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
 }
 
 bool GameRunner::setUp(std::string& error) {
@@ -141,6 +149,7 @@ bool GameRunner::setUp(std::string& error) {
     eo.dataDir = options_.dataDir;
     eo.seed = options_.seed;
     eo.silentAudio = options_.headless;
+    eo.echoLevel = consoleLevel();
     engine_ = std::make_unique<engine::Engine>(eo);
 
     services_ = std::make_unique<engine::Services>(*engine_);
@@ -149,11 +158,17 @@ bool GameRunner::setUp(std::string& error) {
     settings.consent = options_.consent;
     settings.offline = options_.offline;
     settings.dataDir = options_.dataDir;
-    settings.interactive = !options_.headless;
+    // A player closes ads and answers the consent form; under an input script
+    // the stand-ins answer for themselves, so a script plays the same in the
+    // window as headless.
+    settings.interactive = !options_.headless && options_.script.empty();
     if (!services_->configure(settings, error)) return false;
     setUpPhotoServices();
 
-    output_ = std::make_unique<FrameOutput>(options_.headless, options_.width, options_.height);
+    glm::ivec2 size{options_.width, options_.height};
+    if (!options_.headless)
+        if (auto remembered = WindowSizeMemory(options_.dataDir).load()) size = *remembered;
+    output_ = std::make_unique<FrameOutput>(options_.headless, size.x, size.y);
     if (!output_->ready()) {
         error = (options_.headless ? "cannot draw frames: " : "cannot open the window: ") +
                 output_->error();
@@ -240,6 +255,7 @@ int GameRunner::checkScenes() {
 int GameRunner::dumpPrefs() {
     engine::EngineOptions eo;
     eo.dataDir = options_.dataDir;
+    eo.echoLevel = consoleLevel();
     engine_ = std::make_unique<engine::Engine>(eo);
     std::cout << engine_->store().dump().dump(2) << "\n";
     return 0;
@@ -271,8 +287,14 @@ int GameRunner::runWindow() {
     using Clock = std::chrono::steady_clock;
     const auto frameTime =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    // A recording advances in whole 1/60 s frames so that it replays exactly.
-    const bool wholeFrames = recorder_ != nullptr;
+    // A recording advances in whole 1/60 s frames so that it replays exactly,
+    // and a script plays on the same frames as headless, however fast the
+    // machine draws.
+    const bool wholeFrames = recorder_ != nullptr || script_ != nullptr;
+    // A player's game holds still in the background, as an app on a phone
+    // does; a script's background action only sends the notification.
+    const bool pauseInBackground = script_ == nullptr;
+    bool paused = false;
     auto last = Clock::now();
     double owed = 0;
     bool running = true;
@@ -281,6 +303,15 @@ int GameRunner::runWindow() {
         const double dt =
             std::min(std::chrono::duration<double>(now - last).count(), kLongestWindowFrame);
         last = now;
+        const bool background = pauseInBackground && !engine_->app().foreground();
+        if (background != paused) {
+            paused = background;
+            engine_->audio().setPaused(paused);
+        }
+        if (paused) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
         if (wholeFrames) {
             owed += dt;
             while (running && owed >= kFrameSeconds - 1e-9) {
@@ -298,6 +329,7 @@ int GameRunner::runWindow() {
 
 int GameRunner::finish() {
     if (recorder_) recorder_->finish(framesRun_);
+    if (output_ && !options_.headless) WindowSizeMemory(options_.dataDir).save(output_->windowSize());
     if (!options_.shots.empty() && !takeScreenshot("last"))
         engine_->log().warning("The last screenshot could not be written");
     if (script_ && script_->failed()) return failWith(script_->error(), 1);

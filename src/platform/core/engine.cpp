@@ -1,5 +1,6 @@
 #include "platform/core/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/audio/audio_device.h"
@@ -21,6 +22,26 @@ void Application::openUrl(const std::string& url) {
     log().info("Open URL: " + url);
 }
 
+int Application::addBackHandler(int priority, BackHandler fn) {
+    const int id = nextBackId_++;
+    backHandlers_.push_back({id, priority, std::move(fn)});
+    return id;
+}
+
+void Application::removeBackHandler(int id) {
+    std::erase_if(backHandlers_, [id](const Back& b) { return b.id == id; });
+}
+
+bool Application::requestBack() {
+    // A copy: a handler may open or close panels, adding or removing handlers.
+    auto handlers = backHandlers_;
+    std::stable_sort(handlers.begin(), handlers.end(),
+                     [](const Back& a, const Back& b) { return a.priority > b.priority; });
+    for (auto& h : handlers)
+        if (h.fn && h.fn()) return true;
+    return false;
+}
+
 void Application::setForeground(bool on) {
     if (foreground_ == on) return;
     foreground_ = on;
@@ -32,6 +53,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
     previous_ = g_current;
     g_current = this;
     log_.setEcho(options_.echoLog);
+    log_.setEchoLevel(options_.echoLevel);
     std::filesystem::path storeFile;
     if (!options_.dataDir.empty()) {
         log_.openFile(options_.dataDir / "atelier.log");
