@@ -1,5 +1,6 @@
 #include "stations/eye_target.h"
 
+#include "platform/physics/collider_2d.h"
 #include "platform/tween/tween.h"
 #include "stations/station_kit.h"
 
@@ -15,7 +16,7 @@ void EyeTarget::OnTriggerStay2D(engine::Collider2D& other) {
 
     alpha += kAlphaPerStep;
     if (CloseEye) engine::DOFade(*CloseEye, alpha, kFadeSeconds).SetEase(engine::Ease::Linear);
-    if (auto* own = getComponent<engine::Image>())
+    if (auto* own = gameObject().getComponent<engine::Image>())
         engine::DOFade(*own, alpha, kFadeSeconds).SetEase(engine::Ease::Linear);
     if (alpha >= 1.0f) close(tool);
 }

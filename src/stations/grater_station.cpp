@@ -1,6 +1,7 @@
 #include "stations/grater_station.h"
 
 #include "platform/fx/animation_player.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/tween.h"
 #include "shell/sound_manager.h"
