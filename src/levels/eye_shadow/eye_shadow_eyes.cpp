@@ -10,7 +10,8 @@ namespace game {
 namespace {
 // The tool's current hint goes for good.
 void dropToolHint(engine::GameObject& tool) {
-    if (auto* drag = tool.getComponent<MyDragScript>()) kit::setActive(drag->IndicatorImg.get(), false);
+    if (auto* drag = tool.getComponent<MyDragScript>())
+        kit::setActive(drag->IndicatorImg.get(), false);
     kit::setToolHintImage(tool, false);
 }
 }  // namespace

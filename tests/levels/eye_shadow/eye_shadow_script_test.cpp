@@ -13,9 +13,10 @@ using apptest::AppTest;
 struct EyeShadowScriptTest : AppTest {
     // Seed 3 makes the eye-shadow order the order of the day.
     apptest::RunResult play() const {
-        return apptest::runGame({"--headless", "--scene", "MainMenu", "--seed", "3", "--data-dir",
-                                 data().string(), "--shots", (dir / "shots").string(), "--script",
-                                 std::string(ATELIER_TEST_DIR) + "/scripts/eye_shadow_level.jsonl"});
+        return apptest::runGame(
+            {"--headless", "--scene", "MainMenu", "--seed", "3", "--data-dir", data().string(),
+             "--shots", (dir / "shots").string(), "--script",
+             std::string(ATELIER_TEST_DIR) + "/scripts/eye_shadow_level.jsonl"});
     }
     std::set<std::string> shots() const {
         std::set<std::string> names;
