@@ -306,13 +306,13 @@ def phase3():
     rubs = [obj(f'Rub{k}', (10, 10), (x, y)) for k, (x, y) in
             enumerate([(-190, 20), (-150, -20), (-220, -10), (190, 20), (150, -20), (220, -10)])]
     return obj('Phase3', (0, 0), (0, 0), [], [
-        header('Brush the blush on both cheeks'),
-        obj('Face', (820, 1000), (0, 120), [img('lipstick/customer.svg')], [
-            obj('Cheeks', (560, 160), (0, -60), [img(S + 'blush_strawberry.svg', color=[1, 1, 1, 0]),
+        obj('Face', (820, 1000), (0, 20), [img('lipstick/customer.svg')], [
+            obj('Cheeks', (500, 150), (0, -40), [img(S + 'blush_strawberry.svg', color=[1, 1, 1, 0]),
                 box((560, 150), enabled=False),
                 {'type': 'BOPh3FaceCollision', 'BM': '.', 'img_Blush': 'Phase3/Face/Cheeks',
                  'Indica': 'Phase3/Face/Face_Indica', 'Ob_Table': 'Phase3/Table'}], rubs),
             hint('Face_Indica', (-190, 80), False, 180)]),
+        header('Brush the blush on both cheeks'),
         obj('Table', (1080, 360), (0, -640), [img(S + 'table.svg'), pop_out()], [
             obj('Compact', (260, 260), (-220, 60), [img(S + 'compact_0.svg'), pop_out()], [
                 obj('Layer', (200, 200), (0, -10), [img(S + 'tiny_layer_strawberry.svg')]),
