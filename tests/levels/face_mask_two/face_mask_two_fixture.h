@@ -44,7 +44,7 @@ struct FaceMaskTwoFixture : UiFixture {
             level->Sp_FaceMask.push_back(sprite("mask" + f));
             level->Sp_FoldedMask.push_back(sprite("folded" + f));
             level->C_FruitsParticles.push_back({0.1f * i, 0.5f, 1.0f, 1.0f});
-            level->img_fruits.push_back(&fruit("Fruit" + f));
+            level->img_fruits.push_back(fruit("Fruit" + f).getComponent<engine::Image>());
             engine::Image& inside = image("Inside" + f);
             inside.gameObject().setActive(false);
             level->img_fruits_InMachine.push_back(&inside);
