@@ -29,7 +29,8 @@ struct Level {
 
     explicit Level(glm::ivec2 screen) {
         engine::Screen::setSize(screen.x, screen.y);
-        dataDir = std::filesystem::temp_directory_path() / ("fm2_bench_" + std::to_string(::getpid()));
+        dataDir =
+            std::filesystem::temp_directory_path() / ("fm2_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir);
         engine::EngineOptions o;
         o.dataDir = dataDir;
@@ -64,7 +65,9 @@ struct Level {
         auto* script = object(".").getComponent<game::FaceMask2Manager>();
         script->SelectionFruits(2);
         frames(40);
-        object("Phase1/Fruit2").transform().setPosition(object("Phase1/Machine/Intake").transform().position());
+        object("Phase1/Fruit2")
+            .transform()
+            .setPosition(object("Phase1/Machine/Intake").transform().position());
         frames(3);
         engine->input().pointerDown(0, screenPoint("Phase1/RunButton"));
         frames(6);
@@ -95,7 +98,10 @@ void BM_JuicerRunningFrame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_JuicerRunningFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JuicerRunningFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OpenLevelScene(benchmark::State& state) {
     Level level({540, 960});

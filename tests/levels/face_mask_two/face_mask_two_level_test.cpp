@@ -59,8 +59,7 @@ TEST_F(FaceMaskTwoLevelTest, AFruitTheDesignerLeftOutIsReportedAndTheFirstLookSe
     EXPECT_EQ(level->img_FaceMask->sprite->name, "mask0");
     for (const auto& group : level->btn_S)
         for (const auto& button : group.btn)
-            EXPECT_EQ(button->gameObject().getComponent<engine::Image>()->sprite->name,
-                      "deselect");
+            EXPECT_EQ(button->gameObject().getComponent<engine::Image>()->sprite->name, "deselect");
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ struct FaceMaskTwoScriptTest : apptest::AppTest {};
 
 TEST_F(FaceMaskTwoScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
     // Seed 2 makes the face mask two order the order of the day.
-    const auto run = apptest::runGame(
-        {"--headless", "--scene", "MainMenu", "--seed", "2", "--data-dir", data().string(),
-         "--shots", (dir / "shots").string(), "--script",
-         std::string(ATELIER_TEST_DIR) + "/scripts/face_mask_two_level.jsonl"});
+    const auto run =
+        apptest::runGame({"--headless", "--scene", "MainMenu", "--seed", "2", "--data-dir",
+                          data().string(), "--shots", (dir / "shots").string(), "--script",
+                          std::string(ATELIER_TEST_DIR) + "/scripts/face_mask_two_level.jsonl"});
     ASSERT_EQ(run.status, 0) << run.err;
 
     std::set<std::string> names;

@@ -8,8 +8,8 @@ namespace {
 struct FaceTest : test::FaceMaskTwoFixture {
     FaceTest() {
         level->Instruction_Ob = &rect("Instruction", {400, 100});
-        level->Instruction_txt = &rect("Text", {400, 80}, {}, level->Instruction_Ob.get())
-                                      .addComponent<engine::Text>();
+        level->Instruction_txt =
+            &rect("Text", {400, 80}, {}, level->Instruction_Ob.get()).addComponent<engine::Text>();
         level->Instruction_txt->text = "Lay The Mask On Her Face";
         level->Ph2Nxtbtn = &hidden("Ph2Nxtbtn");
 
@@ -59,8 +59,7 @@ struct FaceTest : test::FaceMaskTwoFixture {
     GameObject* sheet = nullptr;
 };
 
-void expectShown(const FaceTest::Shown& actual, const FaceTest::Shown& expected,
-                 const char* step) {
+void expectShown(const FaceTest::Shown& actual, const FaceTest::Shown& expected, const char* step) {
     EXPECT_EQ(actual.mask, expected.mask) << step;
     EXPECT_EQ(actual.folded, expected.folded) << step;
     EXPECT_EQ(actual.next, expected.next) << step;

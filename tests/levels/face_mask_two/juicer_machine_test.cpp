@@ -81,9 +81,8 @@ TEST_P(JuicerHoldsTest, FiveSecondsOfHoldingInAllCompleteTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, JuicerHoldsTest,
-                         ::testing::Values(Holds{{1, 1, 1, 1, 1}, 5}, Holds{{5}, 1},
-                                           Holds{{6}, 1}, Holds{{2, 0.5, 2.6}, 3},
-                                           Holds{{4.9, 0.3}, 2}));
+                         ::testing::Values(Holds{{1, 1, 1, 1, 1}, 5}, Holds{{5}, 1}, Holds{{6}, 1},
+                                           Holds{{2, 0.5, 2.6}, 3}, Holds{{4.9, 0.3}, 2}));
 
 TEST_F(JuicerTest, ACompletedRunIgnoresTheButton) {
     dropFruit(0);
