@@ -21,6 +21,11 @@ void FaceMask2Manager::Start() {
     Fruits_index = 0;
 }
 
+engine::Image* FaceMask2Manager::fruitInMachine() const {
+    const auto* image = forChoice(img_fruits_InMachine, Fruits_index, "img_fruits_InMachine");
+    return image ? image->get() : nullptr;
+}
+
 void FaceMask2Manager::SelectionFruits(int i) {
     kit::sound(0);
     Fruits_index = i;
@@ -65,20 +70,20 @@ void FaceMask2Manager::bringFruit(int i) {
 void FaceMask2Manager::reflect(engine::Reflector<FaceMask2Manager>& r) {
     using F = FaceMask2Manager;
     r.field("Phasees", &LevelBase::phases);
-    r.field("MB", &JuicerHost::MB).required();
+    r.field("MB", &F::MB).required();
     r.field("btn_S", &F::btn_S);
     r.field("btn_S_indica", &F::btn_S_indica);
     r.field("img_fruits", &F::img_fruits);
-    r.field("img_fruits_InMachine", &JuicerHost::img_fruits_InMachine);
-    r.field("Fruits_index", &JuicerHost::Fruits_index);
+    r.field("img_fruits_InMachine", &F::img_fruits_InMachine);
+    r.field("Fruits_index", &F::Fruits_index);
     r.field("Sp_Select", &LevelBase::selectSprite);
     r.field("Sp_Deselect", &LevelBase::deselectSprite);
-    r.field("img_FaceMask", &JuicerHost::img_FaceMask).required();
+    r.field("img_FaceMask", &F::img_FaceMask).required();
     r.field("Sp_FaceMask", &F::Sp_FaceMask);
-    r.field("Ob_Fruits_Indica", &JuicerHost::Ob_Fruits_Indica);
+    r.field("Ob_Fruits_Indica", &F::Ob_Fruits_Indica);
     r.field("Fruits_Particles", &F::Fruits_Particles);
     r.field("C_FruitsParticles", &F::C_FruitsParticles);
-    r.field("Ph1Nxtbtn", &JuicerHost::Ph1Nxtbtn).required();
+    r.field("Ph1Nxtbtn", &F::Ph1Nxtbtn).required();
     r.field("Img_FaceMask2", &F::Img_FaceMask2).required();
     r.field("img_Mask", &F::img_Mask);
     r.field("Sp_mask", &F::Sp_mask);
