@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "levels/face_mask_two/face_mask2_manager.h"
@@ -14,6 +15,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
+#include "platform/input/event_system.h"
 #include "platform/render/headless_surface.h"
 #include "platform/ui/canvas.h"
 #include "shell/stored_keys.h"
@@ -47,7 +49,10 @@ struct Level {
     }
 
     engine::GameObject& object(const std::string& path) {
-        return *engine->scenes().activeScene().find(kLevel + "/" + path);
+        engine::GameObject* found =
+            engine->scenes().activeScene().find(path.empty() ? kLevel : kLevel + "/" + path);
+        if (!found) throw std::runtime_error("no " + path + " in the level scene");
+        return *found;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->frame(kFrame);
@@ -62,7 +67,7 @@ struct Level {
         game::keys::OrderIndex.write(4);
         engine->scenes().openNow(*engine->scenes().buildIndexOf("GamePlay"));
         frames(2);
-        auto* script = object(".").getComponent<game::FaceMask2Manager>();
+        auto* script = object("").getComponent<game::FaceMask2Manager>();
         script->SelectionFruits(2);
         frames(40);
         object("Phase1/Fruit2")
@@ -97,6 +102,7 @@ void BM_JuicerRunningFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    state.counters["mask_fill"] = level->maskFill();  // shows the run was under way
 }
 BENCHMARK(BM_JuicerRunningFrame)
     ->Args({540, 960})
