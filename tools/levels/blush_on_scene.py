@@ -154,7 +154,7 @@ def phase0():
         else:
             fruits.append(obj(f'Fruit{i}', (240, 260), (0, 40), [img(S + f'fruit_{f}.svg')], active=False))
     return obj('Phase0', (0, 0), (0, 0), [], [
-        header('Pick a fruit for the blush'),
+        header('Pick a fruit and get it ready'),
         obj('Board', (760, 300), (0, 20), [img(S + 'board.svg')]),
         *fruits,
         obj('Places', (0, 0), (0, 0), [], [place('KnifeTop', (0, 260)), place('KnifeBottom', (0, -120)),
@@ -258,7 +258,7 @@ def phase2():
         obj('Drip', (60, 90), (200, 40), [img(S + 'drip_strawberry.svg')]),
     ], tag='Collision_ob')
     return obj('Phase2', (0, 0), (0, 0), [], [
-        header('Pour everything into the bowl'),
+        header('Mix the blush and fill a compact'),
         obj('Ingredents', (1000, 60), (0, 230), [img(S + 'shelf.svg')]),
         ingredient('Jug', (-330, 360), S + 'jug.svg', (240, 300), 'Collision_ob', [
             obj('Lower', (190, 160), (-10, -50), [img(S + 'jug_low_strawberry.svg')]),
@@ -304,14 +304,14 @@ def phase2():
 # ---------- phase 3: the blush ----------
 def phase3():
     rubs = [obj(f'Rub{k}', (10, 10), (x, y)) for k, (x, y) in
-            enumerate([(-190, 20), (-150, -20), (-220, -10), (190, 20), (150, -20), (220, -10)])]
+            enumerate([(-150, 20), (-120, -20), (-175, -10), (150, 20), (120, -20), (175, -10)])]
     return obj('Phase3', (0, 0), (0, 0), [], [
         obj('Face', (820, 1000), (0, 20), [img('lipstick/customer.svg')], [
-            obj('Cheeks', (500, 150), (0, -40), [img(S + 'blush_strawberry.svg', color=[1, 1, 1, 0]),
-                box((560, 150), enabled=False),
+            obj('Cheeks', (410, 130), (0, -80), [img(S + 'blush_strawberry.svg', color=[1, 1, 1, 0]),
+                box((470, 150), enabled=False),
                 {'type': 'BOPh3FaceCollision', 'BM': '.', 'img_Blush': 'Phase3/Face/Cheeks',
                  'Indica': 'Phase3/Face/Face_Indica', 'Ob_Table': 'Phase3/Table'}], rubs),
-            hint('Face_Indica', (-190, 80), False, 180)]),
+            hint('Face_Indica', (-150, 40), False, 180)]),
         header('Brush the blush on both cheeks'),
         obj('Table', (1080, 360), (0, -640), [img(S + 'table.svg'), pop_out()], [
             obj('Compact', (260, 260), (-220, 60), [img(S + 'compact_0.svg'), pop_out()], [
