@@ -238,18 +238,21 @@ def phase2():
         img(S + 'bowl_back.svg', True), {'type': 'CanvasGroup'}, drag(None, enabled=False), box((420, 220)),
         {'type': 'BowlScript', 'BM': '.', 'Juice_pos': 'Phase2/Places/JuicePos',
          'JuiceUpperLayer': 'Phase2/Jug/Upper', 'JuiceLowerLayer': 'Phase2/Jug/Lower', 'Juice_Layer': 'Phase2/Jug/Stream',
-         'Juice_Particles': 'Phase2/P_Juice', 'Bowl_JuiceBowlLayer': 'Phase2/Bowl/Juice',
-         'Coconut_Cream_layer': 'Phase2/CoconutCream/Cream', 'Coconut_Cream_InBowl': 'Phase2/Bowl/Cream',
+         'Juice_Particles': 'Phase2/P_Juice', 'Bowl_JuiceBowlLayer': 'Phase2/Bowl/Layers/Juice',
+         'Coconut_Cream_layer': 'Phase2/CoconutCream/Cream', 'Coconut_Cream_InBowl': 'Phase2/Bowl/Layers/Cream',
          'MedicalSyrup_Pos': 'Phase2/Places/SyrupPos', 'Medical_syrup_Undroping': 'Phase2/MedicalSyrup',
-         'Medical_syrup_droping': 'Phase2/MedicalSyrup/Pouring', 'Medical_syrup_Layer': 'Phase2/Bowl/Syrup',
+         'Medical_syrup_droping': 'Phase2/MedicalSyrup/Pouring', 'Medical_syrup_Layer': 'Phase2/Bowl/Layers/Syrup',
          'P_Medical_syrup': 'Phase2/P_Syrup', 'Powder_Pos': 'Phase2/Places/PowderPos',
-         'img_Powder_layer': 'Phase2/PowderCup/Powder', 'img_powder_layerInbowl': 'Phase2/Bowl/Powder',
+         'img_Powder_layer': 'Phase2/PowderCup/Powder', 'img_powder_layerInbowl': 'Phase2/Bowl/Layers/Powder',
          'P_Powder': 'Phase2/P_Powder', 'Bowl_Pos': 'Phase2/Places/BowlPos', 'Spoon_ob': 'Phase2/Spoon',
          'Spoon_ob_Indica': 'Phase2/SpoonHint', 'img_Indic': 'Phase2/BowlHint'}], [
-        obj('Juice', (360, 110), (0, 60), [img(S + 'bowl_juice_strawberry.svg')], scale=[0, 0, 1]),
-        obj('Cream', (200, 70), (-40, 70), [img(S + 'cream_in_bowl.svg', enabled=False)]),
-        obj('Syrup', (220, 60), (50, 70), [img(S + 'syrup_in_bowl.svg')], scale=[0, 0, 1]),
-        obj('Powder', (300, 70), (0, 66), [img(S + 'powder_in_bowl.svg', color=[1, 1, 1, 0])]),
+        # The poured ingredients, put away under the finished mixture when the
+        # compact panel is in, so the drained bowl is empty after the pour.
+        obj('Layers', (480, 300), (0, 0), [], [
+            obj('Juice', (360, 110), (0, 60), [img(S + 'bowl_juice_strawberry.svg')], scale=[0, 0, 1]),
+            obj('Cream', (200, 70), (-40, 70), [img(S + 'cream_in_bowl.svg', enabled=False)]),
+            obj('Syrup', (220, 60), (50, 70), [img(S + 'syrup_in_bowl.svg')], scale=[0, 0, 1]),
+            obj('Powder', (300, 70), (0, 66), [img(S + 'powder_in_bowl.svg', color=[1, 1, 1, 0])])]),
         obj('Mixture', (360, 120), (0, 64), [
             img(S + 'mix_strawberry_3.svg', color=[1, 1, 1, 0], imageType=3, fillMethod=1, fillOrigin=0),
             box((340, 120)), {'type': 'Mixture', 'BM': '.', 'Bowl': 'Phase2/Bowl', 'Bowl_Pos': 'Phase2/Places/BowlAfter',
@@ -259,7 +262,7 @@ def phase2():
     ], tag='Collision_ob')
     return obj('Phase2', (0, 0), (0, 0), [], [
         header('Mix the blush and fill a compact'),
-        obj('Ingredents', (1000, 60), (0, 230), [img(S + 'shelf.svg')]),
+        obj('Shelf', (1000, 60), (0, 230), [img(S + 'shelf.svg')]),
         ingredient('Jug', (-330, 360), S + 'jug.svg', (240, 300), 'Collision_ob', [
             obj('Lower', (190, 160), (-10, -50), [img(S + 'jug_low_strawberry.svg')]),
             obj('Upper', (190, 60), (-10, 50), [img(S + 'jug_up_strawberry.svg')]),
@@ -286,7 +289,8 @@ def phase2():
             drag('Phase2/SpoonHint'), box((100, 130), (0, -120)), pop_in()], tag='Collision_ob_6', active=False),
         hint('SpoonHint', (-380, 200), False, 180),
         obj('SC_Tiny', (1000, 300), (0, -640), [img('lipstick/panel.svg', True),
-            {'type': 'ScrollRect', 'content': 'Phase2/SC_Tiny/Row', 'horizontal': True, 'vertical': False}, pop_in(), pop_out()], [
+            {'type': 'ScrollRect', 'content': 'Phase2/SC_Tiny/Row', 'horizontal': True, 'vertical': False},
+            {**pop_in(), 'onComplete': [{'target': 'Phase2/Bowl/Layers', 'call': 'SetActive', 'arg': False}]}, pop_out()], [
             obj('Title', (700, 70), (0, 190), [text('Pick a compact', 48)]),
             obj('Row', (960, 240), (0, 0), [], choice_row('Compact', [S + f'compact_{k}.svg' for k in range(3)], 'TinySelection')),
             hint('SCTiny_Indica', (-190, 150), True, 180)], active=False),
@@ -356,11 +360,11 @@ def manager():
         'Fruit_Indica': 'Phase0/SC_Second/Fruit_Indica', 'Sp_Select': 'lipstick/choice_on.svg',
         'Sp_Deselect': 'lipstick/choice_off.svg', 'Grader_btn': 'Phase1/Controls/GrindButton', 'Next_btn': 'Phase1/Next_btn',
         'CoconutCream': 'Phase2/CoconutCream', 'MedicalSyrup': 'Phase2/MedicalSyrup', 'Powder_Cup_Ob': 'Phase2/PowderCup',
-        'Ingredents': 'Phase2/Ingredents', 'Ph2_Next_btn': 'Phase2/Ph2_Next_btn',
+        'Ingredents': 'Phase2/Shelf', 'Ph2_Next_btn': 'Phase2/Ph2_Next_btn',
         'Ph3img_lower_Juice': 'Phase2/Jug/Lower', 'Ph3img_Upper_Juice': 'Phase2/Jug/Upper', 'C_Particles': COLOURS,
         'img_Tiny_layer': 'Phase2/Tiny/Layer', 'Ph3img_Tiny_layer': 'Phase3/Table/Compact/Layer',
         'Sp_Tiny_layer': per('tiny_layer_{}.svg'), 'img_Dropping_layer': 'Phase2/Bowl/Drip',
-        'Sp_Dropping_Layer': per('drip_{}.svg'), 'img_bowl_layer': 'Phase2/Bowl/Juice', 'Sp_bowl_layer': per('bowl_juice_{}.svg'),
+        'Sp_Dropping_Layer': per('drip_{}.svg'), 'img_bowl_layer': 'Phase2/Bowl/Layers/Juice', 'Sp_bowl_layer': per('bowl_juice_{}.svg'),
         'Ph3_Next_btn': 'Phase3/Ph3_Next_btn', 'Tiny_Ob': 'Phase2/Tiny', 'img_blush': 'Phase3/Face/Cheeks',
         'img_BlushFilter': 'IngredientBar/Entry0/Icon', 'Sp_blush': per('blush_{}.svg'), 'SC_Tiny': 'Phase2/SC_Tiny',
         'img_Tiny': 'Phase2/Tiny', 'img_Tiny2': 'Phase3/Table/Compact', 'Sp_Tiny': [S + f'compact_{k}.svg' for k in range(3)],
