@@ -1,4 +1,4 @@
-#include "stations/bowl_station.h"
+#include "levels/lipstick/lipstick_bowl.h"
 
 #include <functional>
 
