@@ -40,7 +40,6 @@ void LevelBase::designerError(const std::string& what) const {
 }
 
 void LevelBase::reportMissingEntry(const char* field, int index) const {
-    if (!reported_.insert(field).second) return;
     designerError(std::string(field) + " has no entry for choice " + std::to_string(index));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,8 +54,6 @@ class LevelBase : public engine::Behaviour {
 
   private:
     void reportMissingEntry(const char* field, int index) const;
-
-    mutable std::set<std::string> reported_;  // fields already reported missing
 };
 
 template <class V>

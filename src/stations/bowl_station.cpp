@@ -1,5 +1,6 @@
 #include "stations/bowl_station.h"
 
+#include "platform/physics/collider_2d.h"
 #include "platform/tween/tween.h"
 #include "stations/station_kit.h"
 
@@ -97,9 +98,8 @@ BowlStation::Routine BowlStation::dropper(DropperParts parts) {
         s.Append(kit::tiltTo(ob, parts.place.get(), 1.0f)).Append(shake(ob));
         with(s, drop0.get(), [](engine::GameObject& d) { return kit::scaleTo(d, 1.0f, 1.0f); });
         s.AppendCallback(dropSound(!onArrival));
-        then(s, drop0.get(), [&](engine::GameObject& d) {
-            return kit::moveTo(d, parts.dropTarget.get(), 0.5f);
-        });
+        then(s, drop0.get(),
+             [&](engine::GameObject& d) { return kit::moveTo(d, parts.dropTarget.get(), 0.5f); });
         s.AppendCallback(dropSound(onArrival)).AppendCallback(hide(drop0));
         then(s, layer, [](engine::GameObject& l) { return kit::scaleTo(l, 0.5f, 1.0f); });
         s.Join(shake(ob));

@@ -28,9 +28,9 @@ class BowlStation : public engine::Behaviour {
     struct Row {
         const char* tag;
         Routine routine;
-        engine::GameObject* hint;   // hidden at the start; may be null
-        engine::Transform* place;   // the pouring place
-        std::function<void()> end;  // the member's hand-over, when the routine is done
+        engine::GameObject* hint;            // hidden at the start; may be null
+        engine::Transform* place;            // the pouring place
+        std::function<void()> end;           // the member's hand-over, when the routine is done
         std::function<void()> prepare = {};  // the member's extra preparation, if any
     };
 

@@ -1,10 +1,10 @@
 #include "stations/mixing_station.h"
 
 #include "platform/core/engine.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/ui/image.h"
 #include "platform/data/required.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/tween/sequence.h"
+#include "platform/ui/image.h"
 #include "stations/station_kit.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "stations/tin_station.h"
 
 #include "platform/data/required.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
 #include "stations/station_kit.h"

@@ -1,7 +1,6 @@
-#include "levels/lipstick/lipstick_bowl.h"
-
 #include <functional>
 
+#include "levels/lipstick/lipstick_bowl.h"
 #include "station_fixture.h"
 
 namespace {

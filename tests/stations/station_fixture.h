@@ -106,7 +106,8 @@ struct StationFixture : UiFixture {
     void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
 
     bool ticked(int entry) {
-        return level->ingredientBar[entry]->gameObject().getComponent<engine::Image>()->sprite == select;
+        return level->ingredientBar[entry]->gameObject().getComponent<engine::Image>()->sprite ==
+               select;
     }
 
     bool drags(GameObject& go) { return go.getComponent<game::MyDragScript>()->enabled(); }

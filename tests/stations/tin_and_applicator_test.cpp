@@ -1,7 +1,7 @@
-#include "platform/scratch/scratch_card.h"
-#include "station_fixture.h"
 #include "levels/lipstick/lipstick_bud_tin.h"
 #include "levels/lipstick/lipstick_tin.h"
+#include "platform/scratch/scratch_card.h"
+#include "station_fixture.h"
 
 namespace {
 

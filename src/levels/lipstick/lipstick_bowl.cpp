@@ -17,8 +17,8 @@ engine::TransformRef transformOf(const engine::Ref<engine::Image>& image) {
 std::vector<BowlStation::Row> LMPh1Bowl::rows() {
     if (!engine::requireSet(*this, LMM, "LMM")) return {};
     return {
-        {"Collision_ob", pan({Pan_Pos, img_LayerPan, img_LayerBowl, P_Pan}),
-         LMM->TinIndica.get(), Pan_Pos.get(),
+        {"Collision_ob", pan({Pan_Pos, img_LayerPan, img_LayerBowl, P_Pan}), LMM->TinIndica.get(),
+         Pan_Pos.get(),
          [this] {
              if (LMM) LMM->CarryonComp();
          },

@@ -8,6 +8,7 @@
 
 #include "../core/probe.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_manager.h"
 
 using engine::GameObject;
 using engine::Sequence;
