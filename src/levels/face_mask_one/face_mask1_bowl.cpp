@@ -19,15 +19,13 @@ std::vector<BowlStation::Row> FMM1Ph3BowlColli::rows() {
     auto ingredient = [this] { ingredientIn(); };
     return {
         {"Collision_ob",
-         juice({Juice_pos, JuiceUpperLayer, JuiceLowerLayer, Juice_Layer, Juice_Particles,
-                Bowl_JuiceBowlLayer}),
+         Routine{} /*JUICE*/,
          nullptr, Juice_pos.get(), [this] { juiceIn(); }},
         {"Collision_ob_2",
          dropper({T_Glycerin, T_GlycerinDrop, transformOf(img_glycerin), false, 0.5f}), nullptr,
          T_Glycerin.get(), ingredient},
         {"Collision_ob_3",
-         syrup({MedicalSyrup_Pos, Medical_syrup_Undroping, Medical_syrup_droping,
-                Medical_syrup_Layer, P_Medical_syrup}),
+         Routine{} /*SYRUP*/,
          nullptr, MedicalSyrup_Pos.get(), ingredient},
         {"Collision_ob_4",
          honey({Pos_Honey_stick, transformOf(Honey_Layer), StickStart_Pos, StickStart_Pos_1}),
