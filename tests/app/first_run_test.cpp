@@ -74,3 +74,16 @@ TEST_F(AppTest, TheWindowSizeIsRememberedAndDamagedFilesAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+using BackKeyScriptTest = apptest::AppTest;
+
+TEST_F(BackKeyScriptTest, TheBackKeyAsksBeforeQuittingAndClosesPanels) {
+    const auto run = apptest::runGame(
+        {"--headless", "--scene", "MainMenu", "--seed", "1", "--data-dir", data().string(),
+         "--script", std::string(ATELIER_TEST_DIR) + "/scripts/back_key.jsonl"});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+}  // namespace
