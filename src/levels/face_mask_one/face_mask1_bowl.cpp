@@ -19,13 +19,15 @@ std::vector<BowlStation::Row> FMM1Ph3BowlColli::rows() {
     auto ingredient = [this] { ingredientIn(); };
     return {
         {"Collision_ob",
-         Routine{} /*JUICE*/,
+         juice({Juice_pos, JuiceUpperLayer, JuiceLowerLayer, Juice_Layer, Juice_Particles,
+                Bowl_JuiceBowlLayer}),
          nullptr, Juice_pos.get(), [this] { juiceIn(); }},
         {"Collision_ob_2",
          dropper({T_Glycerin, T_GlycerinDrop, transformOf(img_glycerin), false, 0.5f}), nullptr,
          T_Glycerin.get(), ingredient},
         {"Collision_ob_3",
-         Routine{} /*SYRUP*/,
+         syrup({MedicalSyrup_Pos, Medical_syrup_Undroping, Medical_syrup_droping,
+                Medical_syrup_Layer, P_Medical_syrup}),
          nullptr, MedicalSyrup_Pos.get(), ingredient},
         {"Collision_ob_4",
          honey({Pos_Honey_stick, transformOf(Honey_Layer), StickStart_Pos, StickStart_Pos_1}),

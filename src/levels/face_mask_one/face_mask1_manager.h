@@ -15,6 +15,8 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "scenes/scratch_demo_ui.h"
+#include "stations/cutting_board.h"
+#include "stations/grinder_station.h"
 
 namespace game {
 
@@ -28,7 +30,9 @@ namespace game {
 // ingredient bar are the level base's (`Phasees`, `Sp_Select`,
 // `Sp_Deselect`, `btn_SCMain`); `Ob_brush` and `Ob_Timer` come from the
 // face-mask reveal's host.
-class FaceMask1Manager : public FaceMaskRevealHost {
+class FaceMask1Manager : public FaceMaskRevealHost,
+                         public CuttingBoardLevel,
+                         public GrinderLevel {
   public:
     static constexpr int kFruits = 8;
     static constexpr float kTimerDelay = 1.0f;
@@ -107,6 +111,19 @@ class FaceMask1Manager : public FaceMaskRevealHost {
     const FruitJuice* chosenJuice() const { return forChoice(FJ, Fruits_index, "FJ"); }
     // The mixture pictures for the chosen fruit and ingredient.
     const std::vector<engine::Sprite>* chosenMixture() const;
+
+    // What the cutting boards read.
+    engine::GameObject* knifeHint() const override { return Ob_Knife_Indica.get(); }
+    engine::ScrollRect* fruitPanel() const override { return SC_Fruits.get(); }
+    engine::GameObject* boardNextButton() const override { return Ob_nextbtn.get(); }
+
+    // What the grinder and its button read.
+    int grinderFruit() const override { return Fruits_index; }
+    engine::GameObject* grinderLid() const override { return LidForGrander.get(); }
+    engine::AnimationPlayer* grinderBlade() const override { return Bladder.get(); }
+    const FruitJuice* grinderJuice() const override { return chosenJuice(); }
+    engine::GameObject* grinderBody() const override { return Grander.get(); }
+    engine::GameObject* grinderNextButton() const override { return Ph2Next_btn.get(); }
 
     static void reflect(engine::Reflector<FaceMask1Manager>& r);
 
