@@ -30,9 +30,7 @@ namespace game {
 // ingredient bar are the level base's (`Phasees`, `Sp_Select`,
 // `Sp_Deselect`, `btn_SCMain`); `Ob_brush` and `Ob_Timer` come from the
 // face-mask reveal's host.
-class FaceMask1Manager : public FaceMaskRevealHost,
-                         public CuttingBoardLevel,
-                         public GrinderLevel {
+class FaceMask1Manager : public FaceMaskRevealHost, public CuttingBoardLevel, public GrinderLevel {
   public:
     static constexpr int kFruits = 8;
     static constexpr float kTimerDelay = 1.0f;
