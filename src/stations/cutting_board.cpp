@@ -49,7 +49,7 @@ engine::TweenHandle setY(engine::GameObject& object, const engine::TransformRef&
 
 }  // namespace
 
-CuttingBoardLevel* asBoardLevel(const engine::Ref<LevelBase>& level) {
+CuttingBoardLevel* asBoardLevel(const engine::Ref<engine::Behaviour>& level) {
     return dynamic_cast<CuttingBoardLevel*>(level.get());
 }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "levels/level_base.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/game_object.h"
@@ -25,7 +24,7 @@ class CuttingBoardLevel {
 };
 
 // A board's level fields hold level scripts; this is the board's view of one.
-CuttingBoardLevel* asBoardLevel(const engine::Ref<LevelBase>& level);
+CuttingBoardLevel* asBoardLevel(const engine::Ref<engine::Behaviour>& level);
 
 // A fruit cut into several slices, one knife drop per cut. The dragged knife
 // hides while a separate cutting knife strokes through the current cut
@@ -37,8 +36,8 @@ class FM1Ph1MultipleCut : public engine::Behaviour {
   public:
     static constexpr const char* kKnifeTag = "Collision_ob";
 
-    engine::Ref<LevelBase> BM;
-    engine::Ref<LevelBase> FMM1;
+    engine::Ref<engine::Behaviour> BM;
+    engine::Ref<engine::Behaviour> FMM1;
     engine::TransformRef Knife_T1_Y;
     engine::TransformRef Knife_T2_Y;
     engine::TransformRef Knife_T3_Y;
@@ -70,8 +69,8 @@ class FM1Ph1SingleCut : public engine::Behaviour {
     static constexpr const char* kKnifeTag = "Collision_ob";
 
     bool Blush_B = false;
-    engine::Ref<LevelBase> BM;
-    engine::Ref<LevelBase> FMM1;
+    engine::Ref<engine::Behaviour> BM;
+    engine::Ref<engine::Behaviour> FMM1;
     std::vector<engine::Ref<engine::GameObject>> AfterCut;
     engine::Ref<engine::GameObject> knife;
     engine::Ref<engine::ScrollRect> SC;

@@ -27,7 +27,7 @@ void fadeIn(const engine::Ref<engine::Image>& image, float seconds) {
 }
 }  // namespace
 
-GrinderLevel* asGrinderLevel(const engine::Ref<LevelBase>& level) {
+GrinderLevel* asGrinderLevel(const engine::Ref<engine::Behaviour>& level) {
     return dynamic_cast<GrinderLevel*>(level.get());
 }
 
@@ -225,7 +225,7 @@ void GrindButton::judge(const char* verdict) {
         kit::sound(4);
     else
         kit::toolSound(0, false);
-    if (level) level->tick(0);
+    if (GrinderLevel* l = asGrinderLevel(level)) l->grinderTick(0);
     setEnabled(false);
     kit::setActive(Bar.get(), false);
     if (txt) {

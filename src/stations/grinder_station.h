@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "interaction/picture_records.h"
-#include "levels/level_base.h"
 #include "platform/core/component.h"
 #include "platform/core/events.h"
 #include "platform/core/game_object.h"
@@ -31,9 +30,11 @@ class GrinderLevel {
     virtual const FruitJuice* grinderJuice() const = 0;  // the chosen fruit's
     virtual engine::GameObject* grinderBody() const = 0;
     virtual engine::GameObject* grinderNextButton() const = 0;
+    // Ticks the level's ingredient-bar entry `i`.
+    virtual void grinderTick(int i) const = 0;
 };
 
-GrinderLevel* asGrinderLevel(const engine::Ref<LevelBase>& level);
+GrinderLevel* asGrinderLevel(const engine::Ref<engine::Behaviour>& level);
 
 class Graendarbtn;
 class GrindButton;
@@ -47,9 +48,9 @@ class GranderCollision : public engine::Behaviour {
     static constexpr const char* kLidTag = "Collision_ob_2";
 
     bool BM_Bool = true;
-    engine::Ref<LevelBase> BM;
+    engine::Ref<engine::Behaviour> BM;
     engine::Ref<Graendarbtn> G_btn;
-    engine::Ref<LevelBase> FMM1;
+    engine::Ref<engine::Behaviour> FMM1;
     std::vector<MutipleObjects> Fruits_pieces;
     std::vector<MutiplePositions> Fruits_Pos;
     engine::TransformRef T1;
@@ -94,7 +95,7 @@ class GrindButton : public engine::Behaviour,
 
     engine::Ref<engine::ScrollRect> SC;
     engine::Ref<GranderCollision> GC;
-    engine::Ref<LevelBase> level;  // `BM` or `FMM1`
+    engine::Ref<engine::Behaviour> level;  // `BM` or `FMM1`
     engine::Ref<engine::Image> fill;
     engine::Ref<engine::GameObject> Bar;
     engine::Sprite Sp_off;

@@ -101,6 +101,7 @@ class BlushOnManager : public LevelBase, public CuttingBoardLevel, public Grinde
     const FruitJuice* grinderJuice() const override;
     engine::GameObject* grinderBody() const override { return Grander.get(); }
     engine::GameObject* grinderNextButton() const override;
+    void grinderTick(int i) const override { tick(i); }
 
     static void reflect(engine::Reflector<BlushOnManager>& r);
 
