@@ -122,6 +122,7 @@ class FaceMask1Manager : public FaceMaskRevealHost, public CuttingBoardLevel, pu
     const FruitJuice* grinderJuice() const override { return chosenJuice(); }
     engine::GameObject* grinderBody() const override { return Grander.get(); }
     engine::GameObject* grinderNextButton() const override { return Ph2Next_btn.get(); }
+    void grinderTick(int i) const override { tick(i); }
 
     static void reflect(engine::Reflector<FaceMask1Manager>& r);
 
