@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Builds the game and plays it: in a window where there is a display,
-# otherwise headless through the demo script, writing screenshots.
+# otherwise headless from the consent form through the main menu, a whole
+# level and its completion screen, writing the screenshots and a contact
+# sheet of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target atelier
+cmake --build --preset release --target atelier picture_tool
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/atelier "$@"
 fi
 
-shots="out/shots"
-mkdir -p "$shots"
-echo "No display found: playing headless."
-build/release/atelier --headless --scene Demo --data-dir out/data --script assets/scripts/play.jsonl --shots "$shots" "$@"
-echo "Screenshots are in $(pwd)/$shots"
+out="out/first-run"
+rm -rf "$out"
+mkdir -p "$out/shots"
+echo "No display found: playing the game headless (consent, menu, a whole level, completion)."
+build/release/atelier --headless --consent required --seed 4 --data-dir "$out/data" \
+  --script assets/scripts/first_run.jsonl --shots "$out/shots" "$@"
+build/release/picture_tool contact-sheet "$out/contact-sheet.png" "$out"/shots/*.png
+echo "Screenshots:   $(pwd)/$out/shots/"
+echo "Contact sheet: $(pwd)/$out/contact-sheet.png"

@@ -9,4 +9,5 @@ cmake --build --preset debug
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1
 build/debug/atelier --check-scenes
+if grep -rnE '^\s*#\s*include\s*"levels/' src/stations; then echo "src/stations must not include a levels/ header" >&2; exit 1; fi
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"

@@ -5,6 +5,14 @@
 
 namespace app {
 
+std::string version() {
+#ifdef ATELIER_VERSION
+    return std::string("Beauty Atelier ") + ATELIER_VERSION;
+#else
+    return "Beauty Atelier (development build)";
+#endif
+}
+
 std::filesystem::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "beauty-atelier";
@@ -17,29 +25,49 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     Options o;
     std::string script, record, shots, dataDir, assets, gallery, pick;
     CLI::App cli{"Beauty Atelier: make lipstick, blush, eye shadow and face masks for your customers."};
-    cli.set_version_flag("--version", "Beauty Atelier 0.1");
-    cli.add_flag("--headless", o.headless, "Run without a window (simulated clock, 60 frames a second)");
-    cli.add_option("--script", script, "Play an input script (JSON lines)")->check(CLI::ExistingFile);
-    cli.add_option("--record", record, "Write the player's input as an input script");
-    cli.add_option("--shots", shots, "Write screenshots into this folder");
-    cli.add_option("--scene", o.scene, "Start in the named scene instead of the first");
-    cli.add_option("--data-dir", dataDir, "Where the store, log, analytics and gallery live");
-    cli.add_option("--seed", o.seed, "Seed of the random source");
-    cli.add_option("--ads", o.ads, "Ads stand-in profile (fill, nofill, error, slow, tiers, showfail) or a JSON file");
-    cli.add_option("--consent", o.consent, "Consent stand-in profile (required, not-required, error-update, error-form, denied)")
-        ->check(CLI::IsMember({"required", "not-required", "error-update", "error-form", "denied"}));
-    cli.add_flag("--offline", o.offline, "Start with the network unreachable");
+    cli.set_version_flag("--version", version());
+
+    const char* play = "Play";
+    cli.add_option("--data-dir", dataDir, "Where the saves, log, analytics and gallery live")->group(play);
+    cli.add_option("--scene", o.scene, "Start in the named scene instead of the first")->group(play);
+    cli.add_option("--gallery", gallery, "Folder that holds the photo albums")->group(play);
+
+    const char* automation = "Automation";
+    cli.add_flag("--headless", o.headless, "Run without a window (simulated clock, 60 frames a second)")
+        ->group(automation);
+    cli.add_option("--script", script, "Play an input script (JSON lines)")
+        ->check(CLI::ExistingFile)->group(automation);
+    cli.add_option("--record", record, "Write the player's input as an input script")->group(automation);
+    cli.add_option("--shots", shots, "Write screenshots into this folder")->group(automation);
+    cli.add_option("--seed", o.seed, "Seed of the random source")->group(automation);
     cli.add_option("--max-seconds", o.maxSeconds, "End a headless run after this many game-clock seconds")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--width", o.width, "Headless frame width in pixels")->check(CLI::Range(90, 4320));
-    cli.add_option("--height", o.height, "Headless frame height in pixels")->check(CLI::Range(160, 7680));
-    cli.add_flag("--check-scenes", o.checkScenes, "Validate every scene of the build list and exit");
-    cli.add_flag("--dump-prefs", o.dumpPrefs, "Print the stored player state as JSON and exit");
-    cli.add_option("--assets", assets, "Asset folder (scenes, sprites)")->check(CLI::ExistingDirectory);
+        ->check(CLI::NonNegativeNumber)->group(automation);
+    cli.add_option("--width", o.width, "Headless frame width in pixels")
+        ->check(CLI::Range(90, 4320))->group(automation);
+    cli.add_option("--height", o.height, "Headless frame height in pixels")
+        ->check(CLI::Range(160, 7680))->group(automation);
+    cli.add_option("--pick", pick, "Picture the gallery picker answers with")
+        ->check(CLI::ExistingFile)->group(automation);
+
+    const char* services = "Services";
+    cli.add_option("--ads", o.ads, "Ads stand-in profile (fill, nofill, error, slow, tiers, showfail) or a JSON file")
+        ->group(services);
+    cli.add_option("--consent", o.consent, "Consent stand-in profile (required, not-required, error-update, error-form, denied)")
+        ->check(CLI::IsMember({"required", "not-required", "error-update", "error-form", "denied"}))
+        ->group(services);
+    cli.add_flag("--offline", o.offline, "Start with the network unreachable")->group(services);
     cli.add_option("--permissions", o.permissions, "How runtime permission requests are answered (grant, refuse)")
-        ->check(CLI::IsMember({"grant", "refuse"}));
-    cli.add_option("--gallery", gallery, "Folder that holds the photo albums");
-    cli.add_option("--pick", pick, "Picture the gallery picker answers with")->check(CLI::ExistingFile);
+        ->check(CLI::IsMember({"grant", "refuse"}))->group(services);
+
+    const char* diagnostics = "Diagnostics";
+    cli.add_flag("--verbose", o.verbose, "Echo the whole log on the console, not only warnings and errors")
+        ->group(diagnostics);
+    cli.add_flag("--check-scenes", o.checkScenes, "Validate every scene of the build list and exit")
+        ->group(diagnostics);
+    cli.add_flag("--dump-prefs", o.dumpPrefs, "Print the stored player state as JSON and exit")
+        ->group(diagnostics);
+    cli.add_option("--assets", assets, "Asset folder (scenes, sprites)")
+        ->check(CLI::ExistingDirectory)->group(diagnostics);
 
     ParseResult result;
     try {
@@ -48,7 +76,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         result.message = cli.help();
         return result;
     } catch (const CLI::CallForVersion&) {
-        result.message = "Beauty Atelier 0.1\n";
+        result.message = version() + "\n";
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;

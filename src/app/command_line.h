@@ -20,6 +20,7 @@ struct Options {
     std::string ads = "fill";           // --ads PROFILE|FILE
     std::string consent = "not-required";  // --consent PROFILE
     bool offline = false;               // --offline
+    bool verbose = false;               // --verbose: the whole log on the console
     double maxSeconds = 0;              // --max-seconds N (0: no limit)
     int width = 540;                    // --width (headless frame size)
     int height = 960;                   // --height
@@ -40,6 +41,9 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(int argc, const char* const* argv);
+
+// "Beauty Atelier <version>", the version of the CMake project.
+std::string version();
 
 // $XDG_DATA_HOME/beauty-atelier, falling back to ~/.local/share/beauty-atelier.
 std::filesystem::path defaultDataDir();

@@ -11,6 +11,7 @@
 #include "app/frame_output.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
+#include "app/install_paths.h"
 #include "platform/core/engine.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
@@ -64,10 +65,10 @@ GameRunner::~GameRunner() {
 
 int GameRunner::run() {
     std::string error;
-    if (!options_.assets.empty()) {
-        engine::Assets& assets = engine::Assets::instance();
-        assets.setRoots(options_.assets, assets.soundDir());
-    }
+    engine::Assets& assets = engine::Assets::instance();
+    if (auto installed = installedDataBeside(runningExecutable()))
+        assets.setRoots(installed->assets, installed->sounds);
+    if (!options_.assets.empty()) assets.setRoots(options_.assets, assets.soundDir());
     if (options_.checkScenes) return checkScenes();
     if (!prepareDataDir(error)) return failWith(error);
     if (options_.dumpPrefs) return dumpPrefs();
@@ -77,6 +78,11 @@ int GameRunner::run() {
             "no display to open the window on (DISPLAY is not set); run with --headless");
     if (!setUp(error) || !startRecording(error) || !openFirstScene(error)) return failWith(error);
     return options_.headless ? runHeadless() : runWindow();
+}
+
+// The console shows warnings and errors; the whole log is in atelier.log.
+engine::Log::Level GameRunner::consoleLevel() const {
+    return options_.verbose ? engine::Log::Level::Info : engine::Log::Level::Warning;
 }
 
 bool GameRunner::prepareDataDir(std::string& error) {
@@ -141,6 +147,7 @@ bool GameRunner::setUp(std::string& error) {
     eo.dataDir = options_.dataDir;
     eo.seed = options_.seed;
     eo.silentAudio = options_.headless;
+    eo.echoLevel = consoleLevel();
     engine_ = std::make_unique<engine::Engine>(eo);
 
     services_ = std::make_unique<engine::Services>(*engine_);
@@ -240,6 +247,7 @@ int GameRunner::checkScenes() {
 int GameRunner::dumpPrefs() {
     engine::EngineOptions eo;
     eo.dataDir = options_.dataDir;
+    eo.echoLevel = consoleLevel();
     engine_ = std::make_unique<engine::Engine>(eo);
     std::cout << engine_->store().dump().dump(2) << "\n";
     return 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "platform/core/log.h"
 
 namespace engine {
 class Engine;
@@ -30,6 +31,7 @@ class GameRunner {
     int run();
 
   private:
+    engine::Log::Level consoleLevel() const;
     bool prepareDataDir(std::string& error);
     bool prepareShotsDir(std::string& error);
     bool loadScript(std::string& error);

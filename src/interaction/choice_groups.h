@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "interaction/picture_records.h"
 #include "platform/core/game_object.h"
 #include "platform/data/assets.h"
 #include "platform/ui/button.h"
@@ -9,19 +10,17 @@
 
 namespace game {
 
-// Marks choice `chosen` on a choice panel kept as a list of button groups
-// (btn_SCSecond, btn_SC, ESMbtn_SC): every button shows `deselect`, then the
-// buttons of the chosen group show `select`. An index outside the list only
-// clears the marks.
-template <class Group>
-void markChoice(const std::vector<Group>& groups, int chosen, const engine::Sprite& select,
-                const engine::Sprite& deselect) {
+// Marks choice `chosen` on a choice panel kept as a list of button groups:
+// every button shows `deselect`, then the buttons of the chosen group show
+// `select`. An index outside the list only clears the marks.
+inline void markChoice(const std::vector<ChoiceGroup>& groups, int chosen,
+                       const engine::Sprite& select, const engine::Sprite& deselect) {
     auto show = [](const engine::Ref<engine::Button>& button, const engine::Sprite& sprite) {
         if (!button) return;
-        if (auto* image = button->gameObject().template getComponent<engine::Image>())
+        if (auto* image = button->gameObject().getComponent<engine::Image>())
             image->sprite = sprite;
     };
-    for (const Group& group : groups)
+    for (const ChoiceGroup& group : groups)
         for (const auto& button : group.btn) show(button, deselect);
     if (chosen < 0 || chosen >= static_cast<int>(groups.size())) return;
     for (const auto& button : groups[static_cast<size_t>(chosen)].btn) show(button, select);

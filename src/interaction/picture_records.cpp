@@ -22,20 +22,8 @@ void MultiBowlSp::reflect(engine::Reflector<MultiBowlSp>& r) {
     r.field("Multibowl", &MultiBowlSp::Multibowl);
 }
 
-void ESMBowlSp::reflect(engine::Reflector<ESMBowlSp>& r) {
-    r.field("Sp_BowlMixture", &ESMBowlSp::Sp_BowlMixture);
-}
-
-void btn_SC::reflect(engine::Reflector<btn_SC>& r) {
-    r.field("btn", &btn_SC::btn);
-}
-
-void btn_SCSecond::reflect(engine::Reflector<btn_SCSecond>& r) {
-    r.field("btn", &btn_SCSecond::btn);
-}
-
-void ESMbtn_SC::reflect(engine::Reflector<ESMbtn_SC>& r) {
-    r.field("btn", &ESMbtn_SC::btn);
+void ChoiceGroup::reflect(engine::Reflector<ChoiceGroup>& r) {
+    r.field("btn", &ChoiceGroup::btn);
 }
 
 void MutiplePositions::reflect(engine::Reflector<MutiplePositions>& r) {

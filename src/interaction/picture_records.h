@@ -30,12 +30,14 @@ struct FruitJuice {
     static void reflect(engine::Reflector<FruitJuice>& r);
 };
 
-// The bowl's mixture stages for one colour.
+// The bowl's mixture stages for one colour; the eye-shadow level calls the
+// same record ESMBowlSp.
 struct BowlSp {
     std::vector<engine::Sprite> Sp_BowlMixture;
 
     static void reflect(engine::Reflector<BowlSp>& r);
 };
+using ESMBowlSp = BowlSp;
 
 struct MultiBowlSp {
     std::vector<BowlSp> Multibowl;
@@ -43,32 +45,16 @@ struct MultiBowlSp {
     static void reflect(engine::Reflector<MultiBowlSp>& r);
 };
 
-// The eye-shadow level's bowl stages; the same shape as BowlSp.
-struct ESMBowlSp {
-    std::vector<engine::Sprite> Sp_BowlMixture;
-
-    static void reflect(engine::Reflector<ESMBowlSp>& r);
-};
-
-// One choice panel's buttons. The three kinds are the same shape; each level
-// family keeps its own.
-struct btn_SC {
+// One choice panel's buttons: those that show one choice. The levels know
+// this record under three names.
+struct ChoiceGroup {
     std::vector<engine::Ref<engine::Button>> btn;
 
-    static void reflect(engine::Reflector<btn_SC>& r);
+    static void reflect(engine::Reflector<ChoiceGroup>& r);
 };
-
-struct btn_SCSecond {
-    std::vector<engine::Ref<engine::Button>> btn;
-
-    static void reflect(engine::Reflector<btn_SCSecond>& r);
-};
-
-struct ESMbtn_SC {
-    std::vector<engine::Ref<engine::Button>> btn;
-
-    static void reflect(engine::Reflector<ESMbtn_SC>& r);
-};
+using btn_SC = ChoiceGroup;
+using btn_SCSecond = ChoiceGroup;
+using ESMbtn_SC = ChoiceGroup;
 
 // Where one fruit's pieces go.
 struct MutiplePositions {

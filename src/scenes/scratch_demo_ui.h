@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/level_base.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/data/reflection.h"
@@ -9,17 +10,17 @@
 
 namespace game {
 
-// What the lips reveal needs of the lipstick level: its level script derives
-// from this and reflects these fields under their own names.
-class LipstickRevealHost : public engine::Behaviour {
+// What the lips reveal needs of its level, a level script that derives from
+// this and reflects these fields under its own names.
+class LipstickRevealHost : public LevelBase {
   public:
     engine::Ref<engine::GameObject> Ob_CottonBud;  // the bud the player rubs with
     engine::Ref<engine::GameObject> Ph2Nxt;        // the phase's next button
 };
 
-// What the face-mask reveal needs of face mask one: its level script derives
+// What the face-mask reveal needs of its level, a level script that derives
 // from this, reflects these fields and starts its setting timer in WatchFun.
-class FaceMaskRevealHost : public engine::Behaviour {
+class FaceMaskRevealHost : public LevelBase {
   public:
     engine::Ref<engine::GameObject> Ob_brush;
     engine::Ref<engine::GameObject> Ob_Timer;

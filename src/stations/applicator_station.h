@@ -4,11 +4,8 @@
 #include "platform/core/game_object.h"
 #include "platform/data/codec.h"
 #include "platform/data/reflection.h"
-#include "platform/scratch/scratch_card.h"
 
 namespace game {
-
-class LipstickMakingManager;
 
 // A filled tin the player dips an applicator into. The applicator is taken
 // from the hand, brought into the tin, loaded and lifted out, then given
@@ -24,32 +21,10 @@ class ApplicatorStation : public engine::Behaviour {
     virtual bool accepts(const engine::GameObject& other) const {
         return other.tag() == kApplicatorTag;
     }
-    virtual void dip(engine::Ref<engine::GameObject> applicator) = 0;
+    virtual void dip(engine::GameObject& applicator) = 0;
 
     // The designer tween "Out" of the tin this station sits in.
     void tinLeaves();
-};
-
-// The lipstick level's tin in phase 2: the cotton bud hops in, comes out
-// coloured, and the lips open for rubbing.
-class LMMPh2Tin : public ApplicatorStation {
-  public:
-    static constexpr float kJumpHeight = 1.5f;
-
-    engine::Ref<LipstickMakingManager> LMM;
-    engine::TransformRef T_bud;
-    engine::TransformRef T_budInscene;
-    engine::Ref<engine::ScratchCard> Card;
-    engine::Ref<engine::GameObject> OB_Lips;
-    engine::Ref<engine::GameObject> TinIndica;
-
-    static void reflect(engine::Reflector<LMMPh2Tin>& r);
-
-  protected:
-    void dip(engine::Ref<engine::GameObject> bud) override;
-
-  private:
-    void handBack(engine::GameObject& bud);
 };
 
 }  // namespace game

@@ -1,95 +1,76 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/data/codec.h"
-#include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
+#include "platform/tween/sequence.h"
 #include "platform/ui/image.h"
 
 namespace game {
 
-class LipstickMakingManager;
-
 // A level's mixing bowl. The player drops ingredients on it; the station
-// knows each by its tool's tag, takes it out of the player's hand, flies it
-// to its pouring place and plays that ingredient's routine, then hands over
-// to the level's next step. The family's members differ in which routine
-// each tag starts, the hint each hides and what each routine's end opens.
+// knows each by its tool's tag, takes it out of the player's hand, hides the
+// ingredient's hint, flies it to its pouring place and plays its routine,
+// then runs the member's end (the next tool, a bar tick, the spoon). A member
+// states all of that as one row table; the routines several levels share
+// are the family's own.
 class BowlStation : public engine::Behaviour {
   public:
-    enum class Routine { None, Pan, Dropper, Honey };
+    // A routine's steps from the arrival at the pouring place on, appended
+    // to the choreography `s`; the last one sends the tool (or its pot) out.
+    using Routine = std::function<void(engine::Sequence s, engine::GameObject& ob)>;
 
-    // The tags "Collision_ob" .. "Collision_ob_5", in order.
-    using TagTable = std::array<Routine, 5>;
-    static Routine routineForTag(const TagTable& table, const std::string& tag);
+    struct Row {
+        const char* tag;
+        Routine routine;
+        engine::GameObject* hint;            // hidden at the start; may be null
+        engine::Transform* place;            // the pouring place
+        std::function<void()> end;           // the member's hand-over, when the routine is done
+        std::function<void()> prepare = {};  // the member's extra preparation, if any
+    };
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-  protected:
-    virtual const TagTable& tags() const = 0;
-    // Hides the routine's hint and does the member's extra preparation.
-    virtual void prepare(Routine routine, engine::GameObject& ob) = 0;
-    virtual engine::Transform* pouringPlace(Routine routine) const = 0;
-    virtual void runRoutine(Routine routine, engine::GameObject& ob) = 0;
+    // The row for `tag`, or null: a tag the table does not name is ignored.
+    static const Row* rowFor(const std::vector<Row>& rows, const std::string& tag);
 
-    // Ingredient routines shared by the members, each from the tilt on.
+  protected:
+    // The member's table, built from its current fields; empty while the
+    // member cannot play (it has written why).
+    virtual std::vector<Row> rows() = 0;
+    // How the member hides a routine's hint; by default it is deactivated.
+    virtual void hideHint(engine::GameObject& hint) { hint.setActive(false); }
+
+    // The shared routines, each from the tilt to the pouring place on.
     struct PanParts {
-        engine::Transform* place;
-        engine::Image* layerPan;
-        engine::Image* layerBowl;
-        engine::ParticleSystem* particles;
+        engine::TransformRef place;
+        engine::Ref<engine::Image> layerPan;
+        engine::Ref<engine::Image> layerBowl;
+        engine::Ref<engine::ParticleSystem> particles;
     };
-    void pourPan(engine::GameObject& ob, PanParts parts, std::function<void()> end);
+    static Routine pan(PanParts parts);
 
     struct DropperParts {
-        engine::Transform* place;
-        engine::Transform* dropTarget;
-        engine::Image* layer;
+        engine::TransformRef place;
+        engine::TransformRef dropTarget;
+        engine::TransformRef layer;
         bool soundOnArrival;  // else the drop sound plays as each drop starts falling
         float secondDropSeconds;
     };
-    void dropDropper(engine::GameObject& ob, DropperParts parts, std::function<void()> end);
+    static Routine dropper(DropperParts parts);
 
     struct HoneyParts {
-        engine::Transform* place;
-        engine::Transform* layer;
-        engine::Transform* back;
-        engine::Transform* back1;
+        engine::TransformRef place;
+        engine::TransformRef layer;
+        engine::TransformRef back;
+        engine::TransformRef back1;
     };
-    void flowHoney(engine::GameObject& ob, HoneyParts parts, std::function<void()> end);
-};
-
-// The lipstick level's bowl: the pan, the glycerin dropper and the honey
-// dipper, then the spoon.
-class LMPh1Bowl : public BowlStation {
-  public:
-    engine::Ref<LipstickMakingManager> LMM;
-    engine::TransformRef Pan_Pos;
-    engine::Ref<engine::Image> img_LayerPan;
-    engine::Ref<engine::Image> img_LayerBowl;
-    engine::Ref<engine::ParticleSystem> P_Pan;
-    engine::TransformRef Glycerin_Pos;
-    engine::TransformRef T_Glycerin_Pos;
-    engine::Ref<engine::Image> img_Glycerin;
-    engine::TransformRef Pos_Honey_stick;
-    engine::Ref<engine::Image> Honey_Layer;
-    engine::TransformRef StickStart_Pos;
-    engine::TransformRef StickStart_Pos_1;
-    engine::Ref<engine::GameObject> Ob_Spoon;
-    engine::Ref<engine::GameObject> OB_Spoon_Indica;
-
-    static void reflect(engine::Reflector<LMPh1Bowl>& r);
-
-  protected:
-    const TagTable& tags() const override;
-    void prepare(Routine routine, engine::GameObject& ob) override;
-    engine::Transform* pouringPlace(Routine routine) const override;
-    void runRoutine(Routine routine, engine::GameObject& ob) override;
+    static Routine honey(HoneyParts parts);
 };
 
 }  // namespace game

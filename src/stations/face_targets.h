@@ -20,13 +20,4 @@ class FaceTarget : public engine::Behaviour {
     virtual void toolOff();
 };
 
-// The lips: rubbing sound only; the scratch surface does the colouring.
-class lipSound : public FaceTarget {
-  public:
-    static void reflect(engine::Reflector<lipSound>&) {}
-
-  protected:
-    void toolOff() override;
-};
-
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "stations/mixing_station.h"
 
-#include "levels/lipstick_making_manager.h"
 #include "platform/core/engine.h"
+#include "platform/data/required.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/tween/sequence.h"
 #include "platform/ui/image.h"
 #include "stations/station_kit.h"
 
@@ -50,11 +51,11 @@ void MixingStation::finish(const std::vector<engine::Sprite>& pictures) {
     engine::log().info("Complete");
     kit::setOwnTrigger(gameObject(), false);
     putSpoonAway();
-    if (!Bowl) return;
-    engine::Ref<MixingStation> self(this);
-    kit::moveTo(*Bowl, Bowl_Pos.get(), 1.0f).OnComplete([self] {
-        if (self) self->handOver();
-    });
+    if (!engine::requireSet(*this, Bowl, "Bowl")) return;
+    // 5. The bowl slides to its place, then the level's next step opens.
+    engine::DOSequence(gameObject())
+        .Append(kit::moveTo(*Bowl, Bowl_Pos.get(), 1.0f))
+        .AppendCallback([this] { handOver(); });
 }
 
 void MixingStation::show(const engine::Sprite& picture, bool resize) {
@@ -83,46 +84,5 @@ engine::Task MixingStation::SpoonBowl() {
     co_await engine::WaitForSeconds(kStirSeconds);
     b_Spoon = true;
 }
-
-// ---- LMMPh1Mixture ----
-
-const std::vector<engine::Sprite>* LMMPh1Mixture::frames() const {
-    if (!LMM) return nullptr;
-    const BowlSp* bowl = LMM->forColour(LMM->Mixturebowl, "Mixturebowl");
-    return bowl ? &bowl->Sp_BowlMixture : nullptr;
-}
-
-engine::GameObject* LMMPh1Mixture::ingredientPanel() const {
-    return LMM ? LMM->Ingredents.get() : nullptr;
-}
-
-void LMMPh1Mixture::putSpoonAway() {
-    kit::spark();
-    kit::setActive(Spoon_Ob.get(), false);
-    kit::setActive(Spoon_Indica.get(), false);
-    kit::setImageEnabled(Spoon_Indica.get(), false);
-}
-
-void LMMPh1Mixture::handOver() {
-    if (!LMM) return;
-    kit::setActive(LMM->Ob_Tin.get(), true);
-    kit::restart(LMM->Ob_Tin.get(), "In");
-    StartCoroutine(TinyDelay());
-}
-
-engine::Task LMMPh1Mixture::TinyDelay() {
-    co_await engine::WaitForSeconds(1.0);
-    if (!LMM) co_return;
-    if (LMM->btn_lid) LMM->btn_lid->setEnabled(true);
-    kit::setActive(LMM->Lid_Btn_Indic.get(), true);
-}
-
-void LMMPh1Mixture::reflect(engine::Reflector<LMMPh1Mixture>& r) {
-    reflectMixing(r);
-    r.field("LMM", &LMMPh1Mixture::LMM);
-    r.field("Spoon_Indica", &LMMPh1Mixture::Spoon_Indica);
-}
-
-ATELIER_REGISTER(LMMPh1Mixture)
 
 }  // namespace game

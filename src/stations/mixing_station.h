@@ -12,8 +12,6 @@
 
 namespace game {
 
-class LipstickMakingManager;
-
 // The mixture in a level's bowl, stirred by the spoon. While the spoon is
 // over the bowl the mixture moves on one picture at most every 2 s, with a
 // short cycle of stirring frames; after the last picture the spoon is put
@@ -38,17 +36,20 @@ class MixingStation : public engine::Behaviour {
 
   protected:
     virtual const char* spoonTag() const = 0;
+    // The pictures for the player's choice, looked up each time; null when
+    // the member cannot give them (it has written why).
     virtual const std::vector<engine::Sprite>* frames() const = 0;
     virtual bool resizeToPicture() const { return true; }
     virtual engine::GameObject* ingredientPanel() const = 0;
     virtual void putSpoonAway() = 0;
+    // The bowl has arrived at Bowl_Pos.
     virtual void handOver() = 0;
 
     template <class C>
     static void reflectMixing(engine::Reflector<C>& r) {
-        r.field("Bowl", &MixingStation::Bowl);
-        r.field("Bowl_Pos", &MixingStation::Bowl_Pos);
-        r.field("Spoon_Ob", &MixingStation::Spoon_Ob);
+        r.field("Bowl", &MixingStation::Bowl).required();
+        r.field("Bowl_Pos", &MixingStation::Bowl_Pos).required();
+        r.field("Spoon_Ob", &MixingStation::Spoon_Ob).required();
     }
 
   private:
@@ -61,26 +62,6 @@ class MixingStation : public engine::Behaviour {
     bool b_Spoon = true;
     int count = 0;
     int firstCol = 0;
-};
-
-// The lipstick level's mixture: the tin comes in after the bowl has moved,
-// and its lid button wakes 1 s later.
-class LMMPh1Mixture : public MixingStation {
-  public:
-    engine::Ref<LipstickMakingManager> LMM;
-    engine::Ref<engine::GameObject> Spoon_Indica;
-
-    static void reflect(engine::Reflector<LMMPh1Mixture>& r);
-
-  protected:
-    const char* spoonTag() const override { return "Collision_ob_6"; }
-    const std::vector<engine::Sprite>* frames() const override;
-    engine::GameObject* ingredientPanel() const override;
-    void putSpoonAway() override;
-    void handOver() override;
-
-  private:
-    engine::Task TinyDelay();
 };
 
 }  // namespace game

@@ -9,8 +9,6 @@
 
 namespace game {
 
-class LipstickMakingManager;
-
 // A tin that receives the finished mixture. The bowl dropped on it flies
 // above the tin, tilts and pours (its layer drains while the tin's grows
 // under a coloured stream), stands up again, leaves sideways and is hidden;
@@ -28,8 +26,9 @@ class TinStation : public engine::Behaviour {
 
   protected:
     virtual const char* acceptedTag() const = 0;
-    // Step 2 and 4 of the pour: what the member does before the bowl flies.
-    virtual void beforePour() = 0;
+    // What the member does before the bowl flies (its hint, the stream's
+    // colour); false when it cannot play (it has written why).
+    virtual bool beforePour() = 0;
     virtual int pourSound() const { return 1; }
     virtual float leaveX() const { return 3000.0f; }
     // The bowl has left the screen.
@@ -37,28 +36,12 @@ class TinStation : public engine::Behaviour {
 
     template <class C>
     static void reflectTin(engine::Reflector<C>& r) {
-        r.field("T_bowl_pos", &TinStation::T_bowl_pos);
-        r.field("img_Mixture", &TinStation::img_Mixture);
-        r.field("Ob_Mixture", &TinStation::Ob_Mixture);
-        r.field("P_Mixture", &TinStation::P_Mixture);
+        r.field("T_bowl_pos", &TinStation::T_bowl_pos).required();
+        r.field("img_Mixture", &TinStation::img_Mixture).required();
+        r.field("Ob_Mixture", &TinStation::Ob_Mixture).required();
+        r.field("P_Mixture", &TinStation::P_Mixture).required();
         r.field("Bowl_Indica", &TinStation::Bowl_Indica);
     }
-
-  private:
-    void pour(engine::Ref<engine::GameObject> bowl);
-};
-
-// The lipstick level's tin: the mixture poured, the next button shows.
-class LMMPh1Tin : public TinStation {
-  public:
-    engine::Ref<LipstickMakingManager> LMM;
-
-    static void reflect(engine::Reflector<LMMPh1Tin>& r);
-
-  protected:
-    const char* acceptedTag() const override { return "Collision_ob_5"; }
-    void beforePour() override;
-    void close(engine::GameObject& bowl) override;
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #include "../stations/station_fixture.h"
-#include "levels/lipstick_making_manager.h"
+#include "levels/lipstick/lipstick_making_manager.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct LipstickLevelTest : test::StationFixture {
         level->SC_Carryon_Indica = &rect("ChoiceHint", {1, 1});
         level->Carryonnxt = &hidden("Carryonnxt");
         level->CarryonBreakIndica = &hidden("BreakHint");
-        for (int i = 0; i < 3; ++i) level->Phasees.push_back(&hidden("Phase" + std::to_string(i)));
+        for (int i = 0; i < 3; ++i) level->phases.push_back(&hidden("Phase" + std::to_string(i)));
         frames(1);
     }
 
@@ -106,13 +106,13 @@ TEST_F(LipstickLevelTest, ClosingThePanelLetsTheCarryonBeTappedAndBreaksIt) {
 
 TEST_F(LipstickLevelTest, PhaseChangeShowsOnlyThatPhaseAndReplaysTheActiveOne) {
     level->PhaseChange(1);
-    EXPECT_TRUE(level->Phasees[1]->activeSelf());
-    EXPECT_FALSE(level->Phasees[0]->activeSelf());
-    auto& probe = level->Phasees[1]->addComponent<test::Probe>();
+    EXPECT_TRUE(level->phases[1]->activeSelf());
+    EXPECT_FALSE(level->phases[0]->activeSelf());
+    auto& probe = level->phases[1]->addComponent<test::Probe>();
     probe.label = "phase";
     test::Probe::journal().clear();
     level->PhaseChange(1);
-    EXPECT_TRUE(level->Phasees[1]->activeSelf());
+    EXPECT_TRUE(level->phases[1]->activeSelf());
     EXPECT_EQ(test::Probe::journal(),
               (std::vector<std::string>{"phase:OnDisable", "phase:OnEnable"}));
 }

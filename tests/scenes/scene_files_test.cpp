@@ -1,6 +1,11 @@
 // The game's own scene files for the screens around the levels, played
 // through their buttons as a player would.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "rewards/bonus_level_manager.h"
 #include "scene_fixture.h"
 #include "shell/stored_keys.h"
@@ -131,5 +136,41 @@ TEST_F(SceneFilesTest, BuyingAnItemInTheMainMenuShowsTheWalletLeft) {
     EXPECT_TRUE(active("Canvas/NoCash"));
     EXPECT_EQ(game::keys::Coins.read(), 30);
 }
+
+// The lipstick bowl cannot pour without its level script or the pan's place:
+// the scene check of a copy of the level scene without one of them fails.
+class LipstickBowlField : public SceneFilesTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("atelier-bowl-" + std::to_string(::getpid()) + "-" + GetParam());
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+void dropField(nlohmann::json& object, const std::string& type, const std::string& field) {
+    if (object.contains("components"))
+        for (auto& c : object["components"])
+            if (c.value("type", "") == type) c.erase(field);
+    if (object.contains("children"))
+        for (auto& child : object["children"]) dropField(child, type, field);
+}
+
+TEST_P(LipstickBowlField, LeftOutFailsTheSceneCheck) {
+    const std::filesystem::path scenes = std::string(ATELIER_ASSET_DIR) + "/scenes";
+    std::filesystem::create_directories(dir / "levels");
+    std::filesystem::copy(scenes / "gameplay.json", dir / "gameplay.json");
+    std::filesystem::copy(scenes / "levels", dir / "levels");
+    std::ifstream in(scenes / "levels/lipstick.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    dropField(level["root"], "LMPh1Bowl", GetParam());
+    std::ofstream(dir / "levels/lipstick.json", std::ios::trunc) << level.dump(1);
+
+    const auto errors = engine::SceneLoader::checkAll({{"GamePlay", dir / "gameplay.json"}});
+    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.front());
+    EXPECT_EQ(errors[0], "levels/lipstick.json: object 'Canvas/Levels/Lipstick/Phase1/Bowl', field "
+                         "'LMPh1Bowl." + std::string(GetParam()) + "': required, but left unset");
+}
+
+INSTANTIATE_TEST_SUITE_P(Required, LipstickBowlField, ::testing::Values("LMM", "Pan_Pos"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

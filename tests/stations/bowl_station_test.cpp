@@ -1,7 +1,6 @@
-#include "stations/bowl_station.h"
-
 #include <functional>
 
+#include "levels/lipstick/lipstick_bowl.h"
 #include "station_fixture.h"
 
 namespace {

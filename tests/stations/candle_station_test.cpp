@@ -1,5 +1,4 @@
-#include "stations/candle_station.h"
-
+#include "levels/lipstick/lipstick_candle.h"
 #include "platform/ui/text.h"
 #include "station_fixture.h"
 

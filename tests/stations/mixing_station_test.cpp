@@ -1,5 +1,4 @@
-#include "stations/mixing_station.h"
-
+#include "levels/lipstick/lipstick_mixture.h"
 #include "platform/core/engine.h"
 #include "station_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "../platform/ui/ui_fixture.h"
 #include "../shell/level_frame_fixture.h"
 #include "interaction/my_drag_script.h"
-#include "levels/lipstick_making_manager.h"
+#include "levels/lipstick/lipstick_making_manager.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/tween/designer_tween.h"
@@ -30,8 +30,8 @@ struct StationFixture : UiFixture {
         levelObject = &rect("Level", {1, 1});
         level = &levelObject->addComponent<game::LipstickMakingManager>();
         select = sprite("select");
-        level->Sp_Select = select;
-        level->Sp_Deselect = sprite("deselect");
+        level->selectSprite = select;
+        level->deselectSprite = sprite("deselect");
         level->C_Partilces = {{1, 0, 0, 1}, {0, 0, 1, 1}};
         level->TinIndica = &hidden("TinIndica");
         level->Tool_Indica = &hidden("Tool_Indica");
@@ -48,8 +48,8 @@ struct StationFixture : UiFixture {
         level->btn_lid->setEnabled(false);
         for (int i = 0; i < 4; ++i) {
             GameObject& entry = rect("Entry" + std::to_string(i), {80, 80});
-            entry.addComponent<engine::Image>().sprite = level->Sp_Deselect;
-            level->Mainbtn.push_back(&entry.addComponent<engine::Button>());
+            entry.addComponent<engine::Image>().sprite = level->deselectSprite;
+            level->ingredientBar.push_back(&entry.addComponent<engine::Button>());
         }
     }
 
@@ -106,7 +106,8 @@ struct StationFixture : UiFixture {
     void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
 
     bool ticked(int entry) {
-        return level->Mainbtn[entry]->gameObject().getComponent<engine::Image>()->sprite == select;
+        return level->ingredientBar[entry]->gameObject().getComponent<engine::Image>()->sprite ==
+               select;
     }
 
     bool drags(GameObject& go) { return go.getComponent<game::MyDragScript>()->enabled(); }

@@ -1,7 +1,7 @@
+#include "levels/lipstick/lipstick_bud_tin.h"
+#include "levels/lipstick/lipstick_tin.h"
 #include "platform/scratch/scratch_card.h"
 #include "station_fixture.h"
-#include "stations/applicator_station.h"
-#include "stations/tin_station.h"
 
 namespace {
 

@@ -32,6 +32,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
     previous_ = g_current;
     g_current = this;
     log_.setEcho(options_.echoLog);
+    log_.setEchoLevel(options_.echoLevel);
     std::filesystem::path storeFile;
     if (!options_.dataDir.empty()) {
         log_.openFile(options_.dataDir / "atelier.log");

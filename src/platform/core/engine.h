@@ -62,6 +62,7 @@ struct EngineOptions {
     std::filesystem::path dataDir;  // empty: no store file, no log file
     uint64_t seed = 1;
     bool echoLog = true;
+    Log::Level echoLevel = Log::Level::Info;  // the lowest level echoed to the console
     bool silentAudio = true;
 };
 

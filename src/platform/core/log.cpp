@@ -30,7 +30,7 @@ void Log::write(Level level, std::string_view line) {
         std::lock_guard lock(mutex_);
         lines_.push_back(text);
         if (file_) file_ << text << '\n' << std::flush;
-        if (echo_) std::cerr << text << '\n';
+        if (echo_ && level >= echoLevel_) std::cerr << text << '\n';
         observers = observers_;
     }
     for (auto& fn : observers) fn(level, text);

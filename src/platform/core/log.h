@@ -10,14 +10,17 @@
 
 namespace engine {
 
-// The platform log: every line the game writes goes to standard error and to
-// atelier.log in the data directory. Designer errors are logged once each.
+// The platform log: every line the game writes goes to atelier.log in the
+// data directory, and lines from the echo level up to standard error (the
+// game keeps its console to warnings and errors unless asked for more).
+// Designer errors are logged once each.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
 
     void openFile(const std::filesystem::path& file);
     void setEcho(bool toStderr) { echo_ = toStderr; }
+    void setEchoLevel(Level lowest) { echoLevel_ = lowest; }
 
     void info(std::string_view line) { write(Level::Info, line); }
     void warning(std::string_view line) { write(Level::Warning, line); }
@@ -36,6 +39,7 @@ private:
     mutable std::mutex mutex_;
     std::ofstream file_;
     bool echo_ = true;
+    Level echoLevel_ = Level::Info;
     std::vector<std::string> lines_;
     std::vector<std::string> seenDesignerErrors_;
     std::vector<std::function<void(Level, const std::string&)>> observers_;

@@ -14,10 +14,80 @@ void BindContext::error(const std::string& message) {
     errors.push_back(text);
 }
 
+namespace {
+
+// Every object a path names, following each branch where siblings share a
+// name (the finder takes the first), and the first such shared name met.
+struct PathSurvey {
+    std::vector<Transform*> matches;
+    std::string sharedName;
+    std::string sharedUnder;  // the path of their parent, or "" for the scene's top
+};
+
+PathSurvey survey(std::vector<Transform*> candidates, const std::string& under,
+                  std::string_view path) {
+    PathSurvey s;
+    std::vector<std::pair<std::string, std::vector<Transform*>>> level{
+        {under, std::move(candidates)}};
+    while (true) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        std::vector<Transform*> named;
+        for (auto& [parent, siblings] : level) {
+            size_t count = 0;
+            for (Transform* t : siblings)
+                if (t->gameObject().name() == name) {
+                    named.push_back(t);
+                    ++count;
+                }
+            if (count > 1 && s.sharedName.empty()) {
+                s.sharedName = name;
+                s.sharedUnder = parent;
+            }
+        }
+        if (slash == std::string_view::npos) {
+            s.matches = std::move(named);
+            return s;
+        }
+        path = path.substr(slash + 1);
+        level.clear();
+        for (Transform* t : named) level.push_back({t->gameObject().path(), t->children()});
+    }
+}
+
+}  // namespace
+
 GameObject* BindContext::resolve(const std::string& path) {
-    GameObject* found = scene ? scene->find(path) : nullptr;
-    if (!found && Engine::exists()) found = Engine::current().scenes().persistentScene().find(path);
-    if (!found) error("no object at path '" + path + "'");
+    const bool absolute = path.starts_with('/');
+    const std::string_view rest = absolute ? std::string_view(path).substr(1) : path;
+    const bool relative = root && !absolute;
+    GameObject* found = nullptr;
+    if (relative) {
+        if (rest == ".") return root;
+        Transform* t = root->transform().find(rest);
+        found = t ? &t->gameObject() : nullptr;
+    } else {
+        found = scene ? scene->find(rest) : nullptr;
+        if (!found && Engine::exists())
+            found = Engine::current().scenes().persistentScene().find(rest);
+    }
+    if (!found) {
+        error("no object at path '" + path + "'" +
+              (relative ? " (below '" + root->path() + "')" : std::string()));
+        return nullptr;
+    }
+    if (checking) {
+        const PathSurvey s = relative ? survey(root->transform().children(), root->path(), rest)
+                                      : survey(found->scene().roots(), "", rest);
+        if (s.matches.size() > 1)
+            error("path '" + path + "' is ambiguous: " + std::to_string(s.matches.size()) +
+                  " objects match it");
+        else if (!s.sharedName.empty())
+            error("path '" + path + "' passes through '" + s.sharedName +
+                  "', a name two siblings share " +
+                  (s.sharedUnder.empty() ? std::string("at the scene's top")
+                                         : "under '" + s.sharedUnder + "'"));
+    }
     return found;
 }
 
@@ -45,6 +115,7 @@ void readRecord(const TypeInfo& info, void* record, const nlohmann::json& j, Bin
             ctx.error("unknown field");
     }
     ctx.field = outer;
+    if (ctx.checking) checkRequired(info, j, outer + ".", ctx);
 }
 
 nlohmann::json writeRecord(const TypeInfo& info, const void* record) {
@@ -55,6 +126,22 @@ nlohmann::json writeRecord(const TypeInfo& info, const void* record) {
 
 void remapRecord(const TypeInfo& info, void* record, const RefRemap& map) {
     for (auto& f : info.fields) f.remap(record, map);
+}
+
+void checkRequired(const TypeInfo& info, const nlohmann::json& data, const std::string& prefix,
+                   BindContext& ctx) {
+    const std::string outer = ctx.field;
+    for (auto& f : info.fields) {
+        if (!f.required) continue;
+        const auto it = data.find(f.name);
+        const bool unset = it == data.end() || it->is_null() ||
+                           (it->is_string() && it->get_ref<const std::string&>().empty()) ||
+                           (it->is_array() && it->empty());
+        if (!unset) continue;
+        ctx.field = prefix + f.name;
+        ctx.error("required, but left unset");
+    }
+    ctx.field = outer;
 }
 
 }  // namespace detail

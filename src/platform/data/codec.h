@@ -27,10 +27,17 @@ struct BindContext {
     std::string objectPath;
     std::string field;
     Scene* scene = nullptr;
+    // Where relative paths start: the root of the mounted file being read
+    // ("." is the root itself). Without one they start at the scene's top; a
+    // path that starts with "/" always does.
+    GameObject* root = nullptr;
+    // The scene check (--check-scenes): also report required fields left
+    // unset and paths that pass through names two siblings share.
+    bool checking = false;
     std::vector<std::string> errors;
 
     void error(const std::string& message);
-    // The object at `path` in the scene; logs an error when there is none.
+    // The object at `path`; records an error when there is none.
     GameObject* resolve(const std::string& path);
 };
 
@@ -215,6 +222,10 @@ namespace detail {
 void readRecord(const TypeInfo& info, void* record, const nlohmann::json& j, BindContext& ctx);
 nlohmann::json writeRecord(const TypeInfo& info, const void* record);
 void remapRecord(const TypeInfo& info, void* record, const RefRemap& map);
+// The scene check: reports each required field of `info` that `data` leaves
+// unset (missing, null, "" or []), under the field name `prefix` + name.
+void checkRequired(const TypeInfo& info, const nlohmann::json& data, const std::string& prefix,
+                   BindContext& ctx);
 }  // namespace detail
 
 template <Record R>

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/data/codec.h"
+#include "platform/data/required.h"
 
 namespace engine {
 
@@ -35,6 +36,24 @@ struct FieldInfo {
     std::function<void(void* owner, const nlohmann::json&, BindContext&)> read;
     std::function<nlohmann::json(const void* owner)> write;
     std::function<void(void* owner, const RefRemap&)> remap;
+    bool required = false;  // the scene check reports it when left unset
+};
+
+// Returned by Reflector::field so a declaration can go on:
+//   r.field("LMM", &LMPh1Bowl::LMM).required();
+class FieldDeclaration {
+public:
+    FieldDeclaration(std::vector<FieldInfo>& fields, size_t index)
+        : fields_(fields), index_(index) {}
+    // The designer must set this field (a reference left unset is a scene error).
+    FieldDeclaration& required() {
+        fields_[index_].required = true;
+        return *this;
+    }
+
+private:
+    std::vector<FieldInfo>& fields_;
+    size_t index_;
 };
 
 // An argument bound in an event list.
@@ -105,7 +124,7 @@ public:
 
     // A designer field stored in member `m` (of C or one of its bases).
     template <class B, class V>
-    void field(std::string name, V B::*m) {
+    FieldDeclaration field(std::string name, V B::*m) {
         static_assert(std::is_base_of_v<B, C>);
         FieldInfo f;
         f.name = std::move(name);
@@ -114,12 +133,12 @@ public:
         };
         f.write = [m](const void* o) { return Codec<V>::write(static_cast<const C*>(o)->*m); };
         f.remap = [m](void* o, const RefRemap& map) { Codec<V>::remap(static_cast<C*>(o)->*m, map); };
-        info_.fields.push_back(std::move(f));
+        return add(std::move(f));
     }
 
     // A designer field read and written through accessors (for values with side effects).
     template <class V, class Get, class Set>
-    void property(std::string name, Get get, Set set) {
+    FieldDeclaration property(std::string name, Get get, Set set) {
         FieldInfo f;
         f.name = std::move(name);
         f.read = [set](void* o, const nlohmann::json& j, BindContext& ctx) {
@@ -129,7 +148,7 @@ public:
         };
         f.write = [get](const void* o) { return Codec<V>::write((static_cast<const C*>(o)->*get)()); };
         f.remap = [](void*, const RefRemap&) {};
-        info_.fields.push_back(std::move(f));
+        return add(std::move(f));
     }
 
     template <class B>
@@ -150,6 +169,10 @@ public:
     }
 
 private:
+    FieldDeclaration add(FieldInfo f) {
+        info_.fields.push_back(std::move(f));
+        return {info_.fields, info_.fields.size() - 1};
+    }
     TypeInfo& info_;
 };
 

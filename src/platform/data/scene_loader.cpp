@@ -1,6 +1,8 @@
 #include "platform/data/scene_loader.h"
 
+#include <deque>
 #include <fstream>
+#include <unordered_map>
 #include <iterator>
 
 #include "platform/core/engine.h"
@@ -14,18 +16,33 @@ namespace {
 
 using nlohmann::json;
 
+// The file an object was written in, and where its relative paths start.
+struct Scope {
+    std::string file;
+    GameObject* root = nullptr;  // the mounted file's root; null in the scene file itself
+};
+
 struct PendingComponent {
     Component* component;
     const TypeInfo* type;
     const json* data;
     std::string objectPath;
+    Scope scope;
+};
+
+// A mounted file, read once per load however often it is mounted.
+struct MountedFile {
+    json root;
+    std::string problem;  // why it cannot be used; empty when it can
 };
 
 class Builder {
   public:
-    Builder(Scene& scene, std::string label) : scene_(scene) {
-        ctx_.file = std::move(label);
+    Builder(Scene& scene, std::string label, std::filesystem::path mountDir, bool checking)
+        : scene_(scene), label_(std::move(label)), mountDir_(std::move(mountDir)) {
+        ctx_.file = label_;
         ctx_.scene = &scene;
+        ctx_.checking = checking;
     }
 
     void build(const json& data) {
@@ -33,7 +50,8 @@ class Builder {
             ctx_.error("a scene file needs an \"objects\" list");
             return;
         }
-        for (const auto& o : data["objects"]) createObject(o, nullptr);
+        const Scope top{label_, nullptr};
+        for (const auto& o : data["objects"]) createObject(o, nullptr, top);
         for (auto& p : pending_) bindFields(p);
     }
 
@@ -49,16 +67,28 @@ class Builder {
         return true;
     }
 
-    void createObject(const json& o, Transform* parent) {
+    void enter(const Scope& scope, std::string objectPath) {
+        ctx_.file = scope.file;
+        ctx_.root = scope.root;
+        ctx_.objectPath = std::move(objectPath);
+        ctx_.field.clear();
+    }
+
+    // `mountedFrom` is set for the root object of a mounted file: the object
+    // and everything below it belong to that file.
+    void createObject(const json& o, Transform* parent, Scope scope,
+                      const std::string* mountedFrom = nullptr) {
         if (!o.is_object()) {
-            ctx_.objectPath = parent ? parent->gameObject().path() : "";
+            enter(scope, parent ? parent->gameObject().path() : "");
             ctx_.error("an object must be a JSON object");
             return;
         }
+        if (o.contains("mount")) return mountObject(o, parent, scope);
         std::string name = o.value("name", std::string("GameObject"));
         if (!o.value("name", json()).is_string()) name = "GameObject";
         GameObject& go = GameObject::create(scene_, name, parent);
-        ctx_.objectPath = go.path();
+        if (mountedFrom) scope = Scope{*mountedFrom, &go};
+        enter(scope, go.path());
         if (o.contains("tag") && o["tag"].is_string()) go.setTag(o["tag"].get<std::string>());
         if (o.contains("active")) {
             bool active = true;
@@ -72,16 +102,78 @@ class Builder {
             if (!o["components"].is_array()) {
                 ctx_.error("\"components\" must be a list");
             } else {
-                for (const auto& c : o["components"]) addComponent(go, c);
+                for (const auto& c : o["components"]) addComponent(go, c, scope);
             }
         }
         if (o.contains("children")) {
             if (!o["children"].is_array()) {
                 ctx_.error("\"children\" must be a list");
             } else {
-                for (const auto& c : o["children"]) createObject(c, &go.transform());
+                for (const auto& c : o["children"]) createObject(c, &go.transform(), scope);
             }
         }
+    }
+
+    // {"name": "BlushOn", "active": false, "mount": "levels/blush_on.json"}: the
+    // file's root object with the entry's own keys over it. A file that cannot
+    // be used leaves the entry as a bare object, so the rest of the scene loads.
+    void mountObject(const json& entry, Transform* parent, const Scope& scope) {
+        json bare = entry;
+        bare.erase("mount");
+        const std::string name = entry.value("name", json()).is_string()
+                                     ? entry["name"].get<std::string>()
+                                     : std::string("GameObject");
+        enter(scope, parent ? parent->gameObject().path() + "/" + name : name);
+        if (!entry["mount"].is_string()) {
+            ctx_.error("\"mount\" must be a file name, found " + entry["mount"].dump());
+            return createObject(bare, parent, scope);
+        }
+        const std::string file = entry["mount"].get<std::string>();
+        const std::string problem = mountProblem(file);
+        if (!problem.empty()) {
+            ctx_.error("mounted file '" + file + "' " + problem);
+            return createObject(bare, parent, scope);
+        }
+        json merged = files_[key(file)].root;
+        for (auto& [k, v] : bare.items()) merged[k] = v;
+        mounting_.push_back(file);
+        createObject(owned_.emplace_back(std::move(merged)), parent, scope, &file);
+        mounting_.pop_back();
+    }
+
+    std::string key(const std::string& file) const {
+        return (mountDir_ / file).lexically_normal().string();
+    }
+
+    // Why `file` cannot be mounted here, or "" (reads and caches it).
+    std::string mountProblem(const std::string& file) {
+        for (auto& open : mounting_)
+            if (key(open) == key(file)) {
+                std::string chain;
+                for (auto& m : mounting_) chain += m + " -> ";
+                return "mounts itself: " + chain + file;
+            }
+        auto [it, fresh] = files_.try_emplace(key(file));
+        if (fresh) it->second = readMounted(mountDir_ / file);
+        return it->second.problem;
+    }
+
+    static MountedFile readMounted(const std::filesystem::path& path) {
+        MountedFile m;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            m.problem = "cannot be opened";
+            return m;
+        }
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const json data = json::parse(text, nullptr, false);
+        if (data.is_discarded())
+            m.problem = "is malformed JSON";
+        else if (!data.is_object() || !data.contains("root") || !data["root"].is_object())
+            m.problem = "needs a \"root\" object";
+        else
+            m.root = data["root"];
+        return m;
     }
 
     void applyTransform(const json& o, Transform& t) {
@@ -101,7 +193,7 @@ class Builder {
         }
     }
 
-    void addComponent(GameObject& go, const json& c) {
+    void addComponent(GameObject& go, const json& c, const Scope& scope) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
             ctx_.error("a component needs a \"type\"");
             return;
@@ -114,11 +206,11 @@ class Builder {
             return;
         }
         Component& component = go.attach(type->create());
-        pending_.push_back({&component, type, &c, go.path()});
+        pending_.push_back({&component, type, &c, go.path(), scope});
     }
 
     void bindFields(const PendingComponent& p) {
-        ctx_.objectPath = p.objectPath;
+        enter(p.scope, p.objectPath);
         for (auto& [key, value] : p.data->items()) {
             if (key == "type") continue;
             ctx_.field = p.type->name + "." + key;
@@ -134,18 +226,26 @@ class Builder {
                 ctx_.error("unknown field");
         }
         ctx_.field.clear();
+        if (ctx_.checking) detail::checkRequired(*p.type, *p.data, p.type->name + ".", ctx_);
     }
 
     Scene& scene_;
+    std::string label_;
+    std::filesystem::path mountDir_;
     BindContext ctx_;
     std::vector<PendingComponent> pending_;
+    std::unordered_map<std::string, MountedFile> files_;
+    std::vector<std::string> mounting_;  // the chain of mounts being built, outermost first
+    std::deque<json> owned_;             // merged mount objects that pending components point into
 };
 
 }  // namespace
 
-SceneLoader::Result SceneLoader::loadJson(Scene& scene, const json& data,
-                                          const std::string& label) {
-    Builder builder(scene, label);
+SceneLoader::Result SceneLoader::loadJson(Scene& scene, const json& data, const std::string& label,
+                                          const std::filesystem::path& mountDir, Mode mode) {
+    Builder builder(scene, label,
+                    mountDir.empty() ? Assets::instance().assetDir() / "scenes" : mountDir,
+                    mode == Mode::Check);
     builder.build(data);
     Result r;
     r.errors = std::move(builder.errors());
@@ -154,7 +254,8 @@ SceneLoader::Result SceneLoader::loadJson(Scene& scene, const json& data,
     return r;
 }
 
-SceneLoader::Result SceneLoader::loadFile(Scene& scene, const std::filesystem::path& file) {
+SceneLoader::Result SceneLoader::loadFile(Scene& scene, const std::filesystem::path& file,
+                                          Mode mode) {
     Result r;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -169,7 +270,8 @@ SceneLoader::Result SceneLoader::loadFile(Scene& scene, const std::filesystem::p
             r.readable = false;
             r.errors.push_back(file.string() + ": malformed JSON");
         } else {
-            return loadJson(scene, data, file.filename().string());
+            return loadJson(scene, data, file.filename().string(),
+                            std::filesystem::absolute(file).parent_path(), mode);
         }
     }
     if (Engine::exists())
@@ -204,7 +306,7 @@ std::vector<std::string> SceneLoader::checkAll(const std::vector<SceneEntry>& en
     std::vector<std::string> errors;
     for (auto& entry : entries) {
         Scene scratch(entry.name, -1);
-        Result r = loadFile(scratch, entry.file);
+        Result r = loadFile(scratch, entry.file, Mode::Check);
         errors.insert(errors.end(), r.errors.begin(), r.errors.end());
     }
     return errors;

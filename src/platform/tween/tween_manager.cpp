@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/tween/sequence_player.h"
 #include "platform/tween/tween_property.h"
 
 namespace engine {
 
 namespace {
 
-bool lastCycle(const TweenRecord& t) { return t.loops >= 0 && t.loopsDone >= t.loops - 1; }
+bool lastCycle(const TweenRecord& t) {
+    return t.loops >= 0 && t.loopsDone >= t.loops - 1;
+}
 
 float progress(const TweenRecord& t) {
     const float p = static_cast<float>(t.elapsed / t.duration);
@@ -28,7 +31,7 @@ bool hasId(const TweenRecord& t, std::string_view id) {
 
 }  // namespace
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager() : sequences_(std::make_unique<SequencePlayer>(*this)) {}
 TweenManager::~TweenManager() = default;
 
 TweenHandle TweenManager::add(TweenRecord record) {
@@ -51,14 +54,20 @@ void TweenManager::update(double gameDelta, double realDelta) {
     sweep();
     const size_t count = tweens_.size();  // tweens added by callbacks wait a frame
     for (size_t i = 0; i < count; ++i) step(i, gameDelta, realDelta);
+    sequences_->update(gameDelta);
 }
 
 void TweenManager::step(size_t i, double gameDelta, double realDelta) {
+    const TweenRecord& t = tweens_[i];
+    if (t.sequenced) return;
+    run(i, t.realTime ? realDelta : gameDelta);
+}
+
+void TweenManager::run(size_t i, double dt) {
     TweenRecord& t = tweens_[i];
     if (t.killed) return;
     if (!t.targetAlive()) return drop(t);
     if (!t.playing) return;
-    double dt = t.realTime ? realDelta : gameDelta;
     if (!t.begun) {
         t.delayLeft -= dt;
         if (t.delayLeft > 0.0) return;
@@ -148,6 +157,16 @@ void TweenManager::killTween(uint64_t serial, bool completeIt) {
         drop(*t);
 }
 
+TweenRecord* TweenManager::hold(uint64_t serial) {
+    TweenRecord* t = find(serial);
+    if (t) t->sequenced = true;
+    return t;
+}
+
+void TweenManager::drive(uint64_t serial, double dt) {
+    if (TweenRecord* t = find(serial)) run(static_cast<size_t>(t - tweens_.data()), dt);
+}
+
 void TweenManager::setFrom(uint64_t serial, glm::vec4 value, bool relative) {
     TweenRecord* t = find(serial);
     if (!t || !t->targetAlive()) return;
@@ -186,6 +205,7 @@ void TweenManager::setPlaying(Match match, bool playing) {
 
 void TweenManager::killAll() {
     for (auto& t : tweens_) drop(t);
+    sequences_->killAll();
 }
 
 int TweenManager::kill(const Object& target, bool completeThem) {

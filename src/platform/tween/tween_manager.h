@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Object;
+class SequencePlayer;
 
 // The one tween manager of the engine (Engine::current().tweens()). Every
 // frame, after timed sequences and delayed calls, it advances each playing
@@ -21,8 +23,9 @@ class Object;
 // flagged, and swept out at the start of the next update; that keeps kills
 // from inside callbacks (even killAll from a completion callback) safe.
 // Tweens started by a callback take their first step in the next frame.
+// Sequences run after the free tweens, and drive the tweens given to them.
 class TweenManager {
-public:
+  public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -30,7 +33,7 @@ public:
 
     void update(double gameDelta, double realDelta);
 
-    // Stops and discards every tween, without completing any.
+    // Stops and discards every tween and sequence, without completing any.
     void killAll();
     // By target (the object a tween animates, see TweenHandle::SetTarget).
     // Completing jumps each to its end and runs its completion callback.
@@ -57,8 +60,16 @@ public:
     void killTween(uint64_t serial, bool complete);
     void setFrom(uint64_t serial, glm::vec4 value, bool relative);
 
-private:
+    // For sequences: a held tween is left out of the manager's pass and only
+    // moves when its sequence drives it, by `dt` seconds of the sequence.
+    // hold returns the held tween, or null when it has finished or was killed.
+    TweenRecord* hold(uint64_t serial);
+    void drive(uint64_t serial, double dt);
+    SequencePlayer& sequences() { return *sequences_; }
+
+  private:
     void step(size_t i, double gameDelta, double realDelta);
+    void run(size_t i, double dt);
     bool begin(size_t i);  // false when the tween should not advance now
     void advance(size_t i, double dt);
     void finish(size_t i);
@@ -74,6 +85,7 @@ private:
     uint64_t nextSerial_ = 1;
     Ease defaultEase_ = Ease::OutQuad;
     bool needsSweep_ = false;
+    std::unique_ptr<SequencePlayer> sequences_;
 };
 
 }  // namespace engine

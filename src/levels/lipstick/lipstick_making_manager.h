@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "interaction/picture_records.h"
+#include "levels/level_base.h"
 #include "platform/core/game_object.h"
 #include "platform/data/assets.h"
 #include "platform/data/codec.h"
 #include "platform/data/reflection.h"
-#include "platform/physics/collider_2d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
@@ -21,9 +21,10 @@ namespace game {
 // brings the next tool when a station reports its step done, opens the tin
 // and places the customer's copies for the filter and completion views.
 // The stations do the animated work and reach this script through `LMM`.
+// Its phases, choice looks and ingredient bar are the level base's
+// (`Phasees`, `Sp_Select`, `Sp_Deselect`, `Mainbtn`).
 class LipstickMakingManager : public LipstickRevealHost {
   public:
-    std::vector<engine::Ref<engine::GameObject>> Phasees;
     std::vector<glm::vec4> C_Partilces;
     int CarryonIndex = 0;
 
@@ -46,13 +47,10 @@ class LipstickMakingManager : public LipstickRevealHost {
     engine::Ref<engine::ScrollRect> SC_Carryon;
     engine::Ref<engine::GameObject> ob_Bowl;
     std::vector<btn_SCSecond> btn_Carryon;
-    engine::Sprite Sp_Select;
-    engine::Sprite Sp_Deselect;
     engine::Ref<engine::GameObject> ob_Gylcerin;
     engine::Ref<engine::GameObject> ob_honey;
     engine::Ref<engine::GameObject> Tool_Indica;
     engine::Ref<engine::GameObject> hony_Indica;
-    std::vector<engine::Ref<engine::Button>> Mainbtn;
     engine::Ref<engine::GameObject> Ob_Tin;
     std::vector<BowlSp> Mixturebowl;
     engine::Ref<engine::GameObject> Ingredents;
@@ -84,15 +82,12 @@ class LipstickMakingManager : public LipstickRevealHost {
     void LipstickComp();
     void lidbtnOnPh1();
     void InsCharater();
-    void PhaseChange(int i);
-    void btnSound();
 
-    // The colour's entry of a per-colour list; the first entry for a
-    // colour the designer gave no entry (one designer error).
+    // The chosen colour's entry of a per-colour list (see forChoice).
     template <class V>
-    const V* forColour(const std::vector<V>& list, const char* field) const;
-
-    void reportMissingColour(const char* field) const;
+    const V* forColour(const std::vector<V>& list, const char* field) const {
+        return forChoice(list, CarryonIndex, field);
+    }
 
     static void reflect(engine::Reflector<LipstickMakingManager>& r);
 
@@ -101,13 +96,5 @@ class LipstickMakingManager : public LipstickRevealHost {
                     const char* field, bool native);
     void placeCopy(engine::Transform* parent, engine::Transform* place, float scale);
 };
-
-template <class V>
-const V* LipstickMakingManager::forColour(const std::vector<V>& list, const char* field) const {
-    if (CarryonIndex >= 0 && CarryonIndex < static_cast<int>(list.size()))
-        return &list[static_cast<size_t>(CarryonIndex)];
-    reportMissingColour(field);
-    return list.empty() ? nullptr : &list.front();
-}
 
 }  // namespace game
