@@ -56,9 +56,10 @@ void FaceCareStation::fadeAll(const std::vector<engine::Ref<engine::Image>>& lay
 }
 
 void FaceCareStation::retireTool(engine::GameObject& tool) {
-    kit::restart(&tool, "Out");
     if (auto* area = tool.getComponent<engine::Collider2D>()) area->setEnabled(false);
+    // Switching the drag off stops the tweens on the tool, so "Out" comes after.
     if (auto* drag = tool.getComponent<MyDragScript>()) drag->setEnabled(false);
+    kit::restart(&tool, "Out");
 }
 
 void FaceCareStation::setEyesClosed(const Eyes& eyes, bool closed) {

@@ -1,7 +1,9 @@
 #include "levels/makeover/complete_make_over_manager.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/required.h"
 #include "platform/tween/designer_tween.h"
+#include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
 #include "stations/station_kit.h"
 
@@ -92,18 +94,16 @@ void CompleteMakeOverManager::WatchFun() {
     kit::setActive(Ob_Timer.get(), true);
     kit::restart(Ob_Timer.get(), "In");
     if (!engine::requireSet(*this, img_InnerWatch, "img_InnerWatch")) return;
-    engine::Ref<CompleteMakeOverManager> self(this);
-    engine::DOFillAmount(*img_InnerWatch, 0.0f, 5.0f)
-        .SetDelay(1.0f)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
+    engine::DOSequence(*this)
+        .AppendInterval(1.0f)
+        .Append(engine::DOFillAmount(*img_InnerWatch, 0.0f, 5.0f).SetEase(engine::Ease::Linear))
+        .AppendCallback([this] {
             kit::toolSound(kTimerSound, false);
             kit::sound(4);
             kit::spark();
-            if (!self) return;
-            kit::restart(self->Ob_Timer.get(), "Out");
-            kit::setActive(self->Ob_Shower.get(), true);
-            kit::restart(self->Ob_Shower.get(), "In");
+            kit::restart(Ob_Timer.get(), "Out");
+            kit::setActive(Ob_Shower.get(), true);
+            kit::restart(Ob_Shower.get(), "In");
         });
 }
 

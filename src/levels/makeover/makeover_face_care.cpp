@@ -3,7 +3,9 @@
 #include "interaction/my_drag_script.h"
 #include "levels/makeover/complete_make_over_manager.h"
 #include "platform/core/engine.h"
+#include "platform/data/required.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
 #include "stations/station_kit.h"
 
@@ -39,8 +41,8 @@ void CMOMPh1Soap::rub(Step, engine::GameObject& sponge) {
     kit::setOwnTrigger(gameObject(), false);
     if (Face_ob) kit::setOwnTrigger(*Face_ob, true);
     // The hint comes back once the sponge has been lifted off the soap.
-    engine::Ref<engine::GameObject> hint = Face_Indica;
-    engine::DOVirtualDelayedCall(1.0f, [hint] { kit::setActive(hint.get(), true); });
+    engine::DOSequence(*this).AppendInterval(1.0f).AppendCallback(
+        [this] { kit::setActive(Face_Indica.get(), true); });
 }
 
 void CMOMPh1Soap::reflect(engine::Reflector<CMOMPh1Soap>& r) {

@@ -67,7 +67,9 @@ TEST_F(FaceCareTest, FourCreamSpotsInTurnAndNoFifthTouch) {
         EXPECT_TRUE(spots[i]->getComponent<engine::Image>()->enabled());
         EXPECT_FALSE(triggers(*spots[i]));
         EXPECT_EQ(hands->activeSelf(), i == 3);
-        if (i < 3) EXPECT_TRUE(triggers(*spots[i + 1]));
+        if (i < 3) {
+            EXPECT_TRUE(triggers(*spots[i + 1]));
+        }
     }
     // The tube is retired: it cannot be dragged nor touch a spot again.
     EXPECT_FALSE(drags(*tube));
