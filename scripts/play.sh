@@ -17,7 +17,7 @@ out="out/first-run"
 rm -rf "$out"
 mkdir -p "$out/shots"
 echo "No display found: playing the game headless (consent, menu, a whole level, completion)."
-build/release/atelier --headless --consent required --seed 4 --data-dir "$out/data" \
+build/release/atelier --headless --consent required --seed 1 --data-dir "$out/data" \
   --script assets/scripts/first_run.jsonl --shots "$out/shots" "$@"
 build/release/picture_tool contact-sheet "$out/contact-sheet.png" "$out"/shots/*.png
 echo "Screenshots:   $(pwd)/$out/shots/"

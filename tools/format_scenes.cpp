@@ -79,7 +79,8 @@ std::vector<fs::path> sceneFiles(const std::vector<std::string>& args, bool& ok)
         if (fs::is_directory(a, ec)) {
             std::vector<fs::path> found;
             for (const auto& e : fs::recursive_directory_iterator(a))
-                if (e.is_regular_file() && e.path().extension() == ".json") found.push_back(e.path());
+                if (e.is_regular_file() && e.path().extension() == ".json")
+                    found.push_back(e.path());
             std::sort(found.begin(), found.end());
             files.insert(files.end(), found.begin(), found.end());
         } else if (fs::is_regular_file(a, ec)) {
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         const Json doc = Json::parse(text, nullptr, false);
         if (doc.is_discarded()) {
             std::cerr << file.string() << ": malformed JSON, left as it is\n";
@@ -128,7 +130,8 @@ int main(int argc, char** argv) {
         if (formatted == text) continue;
         ++unformatted;
         if (check) {
-            std::cout << file.string() << ": not in canonical form (run atelier-format-scenes on it)\n";
+            std::cout << file.string()
+                      << ": not in canonical form (run atelier-format-scenes on it)\n";
         } else if (!(std::ofstream(file, std::ios::binary) << formatted)) {
             std::cerr << file.string() << ": cannot be written\n";
             ok = false;

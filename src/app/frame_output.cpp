@@ -107,6 +107,10 @@ bool FrameOutput::savePng(const std::filesystem::path& file) {
     return false;
 }
 
+glm::ivec2 FrameOutput::windowSize() const {
+    return impl_->window ? impl_->window->windowSize() : glm::ivec2(0);
+}
+
 glm::ivec2 FrameOutput::frameSize() const {
     if (impl_->surface) return impl_->surface->size();
     if (impl_->window) return impl_->window->frameSize();

@@ -41,6 +41,8 @@ class FrameOutput {
     // Renders the current state and writes it as a PNG.
     bool savePng(const std::filesystem::path& file);
 
+    // Window: its size in points, to open it at next time; {0, 0} headless.
+    glm::ivec2 windowSize() const;
     // The frame's size in pixels (the 9:16 picture, not the whole window).
     glm::ivec2 frameSize() const;
     // Window: sees every pointer action the player makes (input recording),

@@ -12,6 +12,8 @@
 #include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/install_paths.h"
+#include "app/window_size_memory.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
@@ -138,7 +140,7 @@ void GameRunner::setUpPhotoServices() {
     gallery_ = std::make_unique<engine::GalleryService>();
     if (!options_.gallery.empty()) gallery_->setRoot(options_.gallery);
     if (!options_.pick.empty()) gallery_->setNextPick(options_.pick);
-    if (!options_.headless) gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
+    if (!options_.headless && options_.script.empty()) gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
 }
 
 bool GameRunner::setUp(std::string& error) {
@@ -156,11 +158,17 @@ bool GameRunner::setUp(std::string& error) {
     settings.consent = options_.consent;
     settings.offline = options_.offline;
     settings.dataDir = options_.dataDir;
-    settings.interactive = !options_.headless;
+    // A player closes ads and answers the consent form; under an input script
+    // the stand-ins answer for themselves, so a script plays the same in the
+    // window as headless.
+    settings.interactive = !options_.headless && options_.script.empty();
     if (!services_->configure(settings, error)) return false;
     setUpPhotoServices();
 
-    output_ = std::make_unique<FrameOutput>(options_.headless, options_.width, options_.height);
+    glm::ivec2 size{options_.width, options_.height};
+    if (!options_.headless)
+        if (auto remembered = WindowSizeMemory(options_.dataDir).load()) size = *remembered;
+    output_ = std::make_unique<FrameOutput>(options_.headless, size.x, size.y);
     if (!output_->ready()) {
         error = (options_.headless ? "cannot draw frames: " : "cannot open the window: ") +
                 output_->error();
@@ -279,8 +287,14 @@ int GameRunner::runWindow() {
     using Clock = std::chrono::steady_clock;
     const auto frameTime =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    // A recording advances in whole 1/60 s frames so that it replays exactly.
-    const bool wholeFrames = recorder_ != nullptr;
+    // A recording advances in whole 1/60 s frames so that it replays exactly,
+    // and a script plays on the same frames as headless, however fast the
+    // machine draws.
+    const bool wholeFrames = recorder_ != nullptr || script_ != nullptr;
+    // A player's game holds still in the background, as an app on a phone
+    // does; a script's background action only sends the notification.
+    const bool pauseInBackground = script_ == nullptr;
+    bool paused = false;
     auto last = Clock::now();
     double owed = 0;
     bool running = true;
@@ -289,6 +303,15 @@ int GameRunner::runWindow() {
         const double dt =
             std::min(std::chrono::duration<double>(now - last).count(), kLongestWindowFrame);
         last = now;
+        const bool background = pauseInBackground && !engine_->app().foreground();
+        if (background != paused) {
+            paused = background;
+            engine_->audio().setPaused(paused);
+        }
+        if (paused) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
         if (wholeFrames) {
             owed += dt;
             while (running && owed >= kFrameSeconds - 1e-9) {
@@ -306,6 +329,7 @@ int GameRunner::runWindow() {
 
 int GameRunner::finish() {
     if (recorder_) recorder_->finish(framesRun_);
+    if (output_ && !options_.headless) WindowSizeMemory(options_.dataDir).save(output_->windowSize());
     if (!options_.shots.empty() && !takeScreenshot("last"))
         engine_->log().warning("The last screenshot could not be written");
     if (script_ && script_->failed()) return failWith(script_->error(), 1);

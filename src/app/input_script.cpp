@@ -92,6 +92,7 @@ const std::vector<ActionRule>& actionRules() {
          {"object"}},
         {"dump", 14, {{"file", F::PlainName}}, {}},
         {"quit", 15, {}, {}},
+        {"back", 16, {}, {}},
     };
     return table;
 }
@@ -489,6 +490,10 @@ InputScript::Progress InputScript::advance(Running& r, double dt) {
 
         case Kind::Quit:
             quit_ = true;
+            return Progress::Done;
+
+        case Kind::Back:
+            engine.app().requestBack();
             return Progress::Done;
     }
     return Progress::Done;

@@ -65,7 +65,8 @@ class InputScript {
         Screenshot,
         Check,
         Dump,
-        Quit
+        Quit,
+        Back
     };
     struct Action {
         int line = 0;

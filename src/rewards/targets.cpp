@@ -2,28 +2,29 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/singleton.h"
 #include "platform/ui/text.h"
 #include "rewards/coin_manager.h"
 
 namespace game {
 
 namespace {
-engine::Ref<Targets>& latest() {
-    static engine::Ref<Targets> registry;
-    return registry;
+engine::LatestSlot<Targets>& slot() {
+    static engine::LatestSlot<Targets> latest;
+    return latest;
 }
 }  // namespace
 
 Targets* Targets::instance() {
-    return latest().get();
+    return slot().get();
 }
 
 void Targets::Awake() {
-    latest() = this;
+    slot().claim(*this);
 }
 
 void Targets::OnDestroy() {
-    if (latest() == this) latest() = nullptr;
+    slot().release(*this);
 }
 
 void Targets::OnEnable() {

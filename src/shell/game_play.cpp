@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/singleton.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -12,22 +13,22 @@
 namespace game {
 
 namespace {
-engine::Ref<GamePlay>& latest() {
-    static engine::Ref<GamePlay> shell;
-    return shell;
+engine::LatestSlot<GamePlay>& slot() {
+    static engine::LatestSlot<GamePlay> latest;
+    return latest;
 }
 }  // namespace
 
 GamePlay* GamePlay::instance() {
-    return latest().get();
+    return slot().get();
 }
 
 void GamePlay::Awake() {
-    latest() = this;
+    slot().claim(*this);
 }
 
 void GamePlay::OnDestroy() {
-    if (latest() == this) latest() = nullptr;
+    slot().release(*this);
 }
 
 void GamePlay::Start() {

@@ -5,6 +5,7 @@
 #include "monetisation/ads_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/singleton.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/designer_tween.h"
 #include "shell/stored_keys.h"
@@ -12,22 +13,22 @@
 namespace game {
 
 namespace {
-engine::Ref<LevelManager>& latest() {
-    static engine::Ref<LevelManager> frame;
-    return frame;
+engine::LatestSlot<LevelManager>& slot() {
+    static engine::LatestSlot<LevelManager> latest;
+    return latest;
 }
 }  // namespace
 
 LevelManager* LevelManager::instance() {
-    return latest().get();
+    return slot().get();
 }
 
 void LevelManager::Awake() {
-    latest() = this;
+    slot().claim(*this);
 }
 
 void LevelManager::OnDestroy() {
-    if (latest() == this) latest() = nullptr;
+    slot().release(*this);
 }
 
 void LevelManager::Start() {

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/singleton.h"
+#include "shell/scene_flow.h"
 #include "shell/stored_keys.h"
 
 namespace game {
@@ -32,6 +33,24 @@ SoundManager* SoundManager::Instance() {
 
 void SoundManager::Awake() {
     isInstance_ = slot().claim(*this);
+    if (audio_src_Bg) menuMusic_ = audio_src_Bg->clip();
+    if (!LevelMusic) LevelMusic = engine::Assets::instance().clip("music_level");
+}
+
+// The manager outlives every scene, so it looks for a new one each frame.
+void SoundManager::Update() {
+    if (!isInstance_) return;
+    const std::string& scene = engine::Engine::current().scenes().activeSceneName();
+    if (scene == musicScene_) return;
+    musicScene_ = scene;
+    playMusic(scene == flow::kGamePlay ? LevelMusic : menuMusic_);
+}
+
+void SoundManager::playMusic(const engine::AudioClip& clip) {
+    if (!audio_src_Bg || !clip) return;
+    if (audio_src_Bg->clip() == clip && audio_src_Bg->isPlaying()) return;
+    audio_src_Bg->setClip(clip);
+    audio_src_Bg->Play();
 }
 
 void SoundManager::OnDestroy() {
@@ -116,6 +135,7 @@ void SoundManager::reflect(engine::Reflector<SoundManager>& r) {
     r.field("audio_src_Bg", &SoundManager::audio_src_Bg);
     r.field("audio_src_Tool", &SoundManager::audio_src_Tool);
     r.field("audio_src_Other", &SoundManager::audio_src_Other);
+    r.field("LevelMusic", &SoundManager::LevelMusic);
     r.operation("StopSingleSound", &SoundManager::StopSingleSound);
     r.operation("BGSound", &SoundManager::BGSound);
     r.operation("Sound_vol", &SoundManager::Sound_vol);

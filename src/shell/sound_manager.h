@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -15,9 +16,11 @@ namespace game {
 // SoundClips, and the tool channel that holds one sustained tool sound from
 // ToolSoundClips until its caller stops it. It also applies and stores the
 // two volume settings ("Sound" is the music volume, "Music" the effects one).
+// The music channel plays the level music while the level scene is open and
+// its designer clip (the menu music) in every other scene.
 //
 // Designer fields: SoundClips, ToolSoundClips, audio_src_Bg, audio_src_Tool,
-// audio_src_Other.
+// audio_src_Other, LevelMusic (unset: the game's "music_level" clip).
 class SoundManager : public engine::Behaviour {
   public:
     // The first sound manager created while the game runs; null before that.
@@ -28,6 +31,7 @@ class SoundManager : public engine::Behaviour {
     engine::Ref<engine::AudioSource> audio_src_Bg;
     engine::Ref<engine::AudioSource> audio_src_Tool;
     engine::Ref<engine::AudioSource> audio_src_Other;
+    engine::AudioClip LevelMusic;
 
     // Plays SoundClips[i] once over whatever the effects channel plays; with
     // CompPlay set it is dropped while the effects channel is playing.
@@ -46,6 +50,7 @@ class SoundManager : public engine::Behaviour {
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void reflect(engine::Reflector<SoundManager>& r);
@@ -57,7 +62,12 @@ class SoundManager : public engine::Behaviour {
     // The channel, or null after one designer error when the field is not set.
     engine::AudioSource* channel(const engine::Ref<engine::AudioSource>& source,
                                  const char* fieldName) const;
+    // Switches the music channel to `clip`, unless it is playing it already.
+    void playMusic(const engine::AudioClip& clip);
+
     bool isInstance_ = false;
+    engine::AudioClip menuMusic_;  // the music channel's designer clip
+    std::string musicScene_;       // the scene the music was chosen for
 };
 
 }  // namespace game

@@ -140,7 +140,7 @@ TEST_F(SceneFilesTest, BuyingAnItemInTheMainMenuShowsTheWalletLeft) {
 // The lipstick bowl cannot pour without its level script or the pan's place:
 // the scene check of a copy of the level scene without one of them fails.
 class LipstickBowlField : public SceneFilesTest, public ::testing::WithParamInterface<const char*> {
-protected:
+  protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("atelier-bowl-" + std::to_string(::getpid()) + "-" + GetParam());
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -166,8 +166,10 @@ TEST_P(LipstickBowlField, LeftOutFailsTheSceneCheck) {
 
     const auto errors = engine::SceneLoader::checkAll({{"GamePlay", dir / "gameplay.json"}});
     ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.front());
-    EXPECT_EQ(errors[0], "levels/lipstick.json: object 'Canvas/Levels/Lipstick/Phase1/Bowl', field "
-                         "'LMPh1Bowl." + std::string(GetParam()) + "': required, but left unset");
+    EXPECT_EQ(errors[0],
+              "levels/lipstick.json: object 'Canvas/Levels/Lipstick/Phase1/Bowl', field "
+              "'LMPh1Bowl." +
+                  std::string(GetParam()) + "': required, but left unset");
 }
 
 INSTANTIATE_TEST_SUITE_P(Required, LipstickBowlField, ::testing::Values("LMM", "Pan_Pos"),

@@ -240,4 +240,20 @@ TEST_F(SoundManagerTest, TheFirstManagerOutlivesScenesAndLaterCopiesVanish) {
     EXPECT_EQ(keys::Sound.read(), 0.5f);
 }
 
+// The level scene plays the level music; every other scene, before and after
+// it, the menu music, each tune alone on the music channel.
+TEST_F(SoundManagerTest, TheLevelSceneHasItsOwnMusicAndTheOthersTheMenuMusic) {
+    manager();
+    const std::pair<const char*, const char*> visits[] = {{"MainMenu", "music_menu"},
+                                                          {"GamePlay", "music_level"},
+                                                          {"ChatScene", "music_menu"},
+                                                          {"GamePlay", "music_level"},
+                                                          {"MainMenu", "music_menu"}};
+    for (const auto& [scene, music] : visits) {
+        openScene(*engine, scene, nlohmann::json{{"name", "Title"}});
+        engine->frame(1.0 / 60);
+        EXPECT_EQ(playing(*engine), (std::vector<std::string>{music})) << "in " << scene;
+    }
+}
+
 }  // namespace

@@ -94,4 +94,8 @@ std::vector<Voice> AudioDevice::activeVoices() const {
     return out;
 }
 
+void AudioDevice::setPaused(bool paused) {
+    if (mixer_) mixer_->pauseAll(paused);
+}
+
 }  // namespace engine

@@ -43,6 +43,8 @@ class AudioDevice {
     void stop(VoiceId id);
     void setVolume(VoiceId id, float volume);
     bool isPlaying(VoiceId id) const;
+    // Holds every sound where it is, or lets them go on (background, foreground).
+    void setPaused(bool paused);
 
     // Advances every voice by the real seconds since the last frame and ends
     // the ones that reached the end of their clip. A voice started since the

@@ -95,4 +95,11 @@ void MixerOutput::setVolume(int channel, float volume) {
     if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
 }
 
+void MixerOutput::pauseAll(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ class MixerOutput {
     int play(const AudioClipData& clip, float volume, bool loop);
     void halt(int channel);
     void setVolume(int channel, float volume);
+    // Holds every channel where it is (the game went to the background).
+    void pauseAll(bool paused);
 
   private:
     MixerOutput() = default;

@@ -1,5 +1,6 @@
 #include "platform/core/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/audio/audio_device.h"
@@ -19,6 +20,26 @@ Engine* g_current = nullptr;
 void Application::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
     log().info("Open URL: " + url);
+}
+
+int Application::addBackHandler(int priority, BackHandler fn) {
+    const int id = nextBackId_++;
+    backHandlers_.push_back({id, priority, std::move(fn)});
+    return id;
+}
+
+void Application::removeBackHandler(int id) {
+    std::erase_if(backHandlers_, [id](const Back& b) { return b.id == id; });
+}
+
+bool Application::requestBack() {
+    // A copy: a handler may open or close panels, adding or removing handlers.
+    auto handlers = backHandlers_;
+    std::stable_sort(handlers.begin(), handlers.end(),
+                     [](const Back& a, const Back& b) { return a.priority > b.priority; });
+    for (auto& h : handlers)
+        if (h.fn && h.fn()) return true;
+    return false;
 }
 
 void Application::setForeground(bool on) {

@@ -45,6 +45,13 @@ public:
     bool foreground() const { return foreground_; }
     void onFocusChanged(std::function<void(bool)> fn) { focusObservers_.push_back(std::move(fn)); }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // The back key (Escape, a phone's back button). Handlers are asked from
+    // the highest priority down until one takes the press; the id a handler
+    // gets removes it again.
+    using BackHandler = std::function<bool()>;
+    int addBackHandler(int priority, BackHandler fn);
+    void removeBackHandler(int id);
+    bool requestBack();
     // Seconds of no input before the screen dims; -1 never dims.
     void setSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
     int sleepTimeout() const { return sleepTimeout_; }
@@ -56,6 +63,13 @@ private:
     std::string identifier_ = "com.beautyatelier.game";
     std::vector<std::string> openedUrls_;
     std::vector<std::function<void(bool)>> focusObservers_;
+    struct Back {
+        int id;
+        int priority;
+        BackHandler fn;
+    };
+    std::vector<Back> backHandlers_;
+    int nextBackId_ = 1;
 };
 
 struct EngineOptions {

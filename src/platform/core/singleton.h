@@ -10,7 +10,7 @@ namespace engine {
 // copy destroys its own scene object and leaves the instance untouched.
 template <class T>
 class SingletonSlot {
-public:
+  public:
     // True when `self` is (now) the instance.
     bool claim(T& self) {
         if (instance_ && instance_.get() != &self) {
@@ -26,7 +26,23 @@ public:
         if (instance_.get() == &self) instance_ = nullptr;
     }
 
-private:
+  private:
+    Ref<T> instance_;
+};
+
+// The "latest one created wins" rule of the game's per-scene registries: each
+// new instance takes the slot over from the last (the one of the scene just
+// opened); the slot empties when its instance goes.
+template <class T>
+class LatestSlot {
+  public:
+    void claim(T& self) { instance_ = &self; }
+    T* get() const { return instance_.get(); }
+    void release(const T& self) {
+        if (instance_.get() == &self) instance_ = nullptr;
+    }
+
+  private:
     Ref<T> instance_;
 };
 

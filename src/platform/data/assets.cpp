@@ -31,7 +31,9 @@ glm::vec2 pngSize(const std::filesystem::path& file) {
     unsigned char b[24] = {};
     in.read(reinterpret_cast<char*>(b), sizeof b);
     if (in.gcount() < 24) return glm::vec2(100.0f);
-    auto be = [&](int o) { return float((b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]); };
+    auto be = [&](int o) {
+        return float((b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]);
+    };
     return {be(16), be(20)};
 }
 

@@ -12,10 +12,10 @@ namespace engine {
 // A picture the designer assigns to image widgets: an SVG or PNG file under
 // assets/sprites, drawn by the renderer at whatever size it is shown.
 struct SpriteData {
-    std::string name;             // as written in scene data, e.g. "tools/spoon.svg"
-    std::filesystem::path file;   // resolved file; empty when missing
+    std::string name;              // as written in scene data, e.g. "tools/spoon.svg"
+    std::filesystem::path file;    // resolved file; empty when missing
     glm::vec2 nativeSize{100.0f};  // the picture's own size in canvas pixels
-    bool missing = false;         // drawn as a visible placeholder
+    bool missing = false;          // drawn as a visible placeholder
 };
 using Sprite = std::shared_ptr<const SpriteData>;
 
@@ -31,7 +31,7 @@ using AudioClip = std::shared_ptr<const AudioClipData>;
 // Finds and caches sprite and clip files by their designer names. Missing
 // files give a placeholder and one designer error.
 class Assets {
-public:
+  public:
     static Assets& instance();
 
     void setRoots(std::filesystem::path assetDir, std::filesystem::path soundDir);
@@ -41,7 +41,7 @@ public:
     Sprite sprite(const std::string& name);
     AudioClip clip(const std::string& name);
 
-private:
+  private:
     Assets();
     std::mutex mutex_;
     std::filesystem::path assetDir_;

@@ -46,7 +46,7 @@ using RefRemap = std::unordered_map<const Object*, Object*>;
 
 // A field that names a place: the transform of a scene object.
 class TransformRef {
-public:
+  public:
     TransformRef() = default;
     TransformRef(GameObject* o) : object_(o) {}
     TransformRef(Transform* t) : object_(t ? &t->gameObject() : nullptr) {}
@@ -57,7 +57,7 @@ public:
     Ref<GameObject>& object() { return object_; }
     const Ref<GameObject>& object() const { return object_; }
 
-private:
+  private:
     Ref<GameObject> object_;
 };
 
@@ -161,7 +161,8 @@ struct Codec<Ref<T>> {
         } else {
             T* c = go->getComponent<T>();
             if (!c)
-                ctx.error("object '" + j.get<std::string>() + "' has no component of the expected kind");
+                ctx.error("object '" + j.get<std::string>() +
+                          "' has no component of the expected kind");
             v = c;
         }
     }
@@ -192,7 +193,9 @@ struct Codec<Sprite> {
 template <>
 struct Codec<AudioClip> {
     static void read(const nlohmann::json& j, AudioClip& v, BindContext& ctx);
-    static nlohmann::json write(const AudioClip& v) { return v ? nlohmann::json(v->name) : nullptr; }
+    static nlohmann::json write(const AudioClip& v) {
+        return v ? nlohmann::json(v->name) : nullptr;
+    }
     static void remap(AudioClip&, const RefRemap&) {}
 };
 
@@ -216,7 +219,10 @@ struct Codec<std::vector<V>> {
 
 // Plain designer records (a struct with a static reflect) read as JSON objects.
 template <class R>
-concept Record = requires(Reflector<R>& r) { R::reflect(r); } && !std::is_base_of_v<Object, R>;
+concept Record = requires(Reflector<R>& r) {
+    R::reflect(r);
+}
+&&!std::is_base_of_v<Object, R>;
 
 namespace detail {
 void readRecord(const TypeInfo& info, void* record, const nlohmann::json& j, BindContext& ctx);

@@ -124,8 +124,12 @@ nlohmann::json Codec<EventList>::write(const EventList& v) {
         nlohmann::json e;
         e["target"] = detail::pathOf(b.target.get());
         switch (b.action) {
-            case EventList::Binding::Action::SetActive: e["call"] = "SetActive"; break;
-            case EventList::Binding::Action::SetEnabled: e["call"] = "SetEnabled"; break;
+            case EventList::Binding::Action::SetActive:
+                e["call"] = "SetActive";
+                break;
+            case EventList::Binding::Action::SetEnabled:
+                e["call"] = "SetEnabled";
+                break;
             case EventList::Binding::Action::Call:
                 e["call"] = b.operation ? b.operation->name : "";
                 break;

@@ -14,12 +14,12 @@ namespace engine {
 // argument, or a built-in: activate/deactivate an object, enable/disable a
 // component.
 class EventList {
-public:
+  public:
     struct Binding {
         enum class Action { Call, SetActive, SetEnabled };
         Action action = Action::Call;
         Ref<GameObject> target;
-        Ref<Component> component;        // for Call and SetEnabled
+        Ref<Component> component;  // for Call and SetEnabled
         const OperationInfo* operation = nullptr;
         Argument argument;
         bool dynamicFloat = false;  // takes the value the event carries (sliders)
@@ -44,7 +44,7 @@ public:
     const std::vector<Binding>& bindings() const { return bindings_; }
     std::vector<Binding>& bindings() { return bindings_; }
 
-private:
+  private:
     std::vector<Binding> bindings_;
     std::vector<std::function<void()>> listeners_;
     std::vector<std::function<void(float)>> floatListeners_;

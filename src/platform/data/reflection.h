@@ -42,7 +42,7 @@ struct FieldInfo {
 // Returned by Reflector::field so a declaration can go on:
 //   r.field("LMM", &LMPh1Bowl::LMM).required();
 class FieldDeclaration {
-public:
+  public:
     FieldDeclaration(std::vector<FieldInfo>& fields, size_t index)
         : fields_(fields), index_(index) {}
     // The designer must set this field (a reference left unset is a scene error).
@@ -51,7 +51,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::vector<FieldInfo>& fields_;
     size_t index_;
 };
@@ -75,7 +75,7 @@ struct OperationInfo {
 };
 
 class TypeInfo {
-public:
+  public:
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
@@ -95,31 +95,42 @@ using Plain = std::remove_cvref_t<A>;
 template <class A>
 constexpr Argument::Kind argKind() {
     using P = Plain<A>;
-    if constexpr (std::is_same_v<P, int>) return Argument::Kind::Int;
-    else if constexpr (std::is_same_v<P, float>) return Argument::Kind::Float;
-    else if constexpr (std::is_same_v<P, bool>) return Argument::Kind::Bool;
-    else if constexpr (std::is_same_v<P, std::string>) return Argument::Kind::Text;
+    if constexpr (std::is_same_v<P, int>)
+        return Argument::Kind::Int;
+    else if constexpr (std::is_same_v<P, float>)
+        return Argument::Kind::Float;
+    else if constexpr (std::is_same_v<P, bool>)
+        return Argument::Kind::Bool;
+    else if constexpr (std::is_same_v<P, std::string>)
+        return Argument::Kind::Text;
     else if constexpr (std::is_same_v<P, GameObject*> || std::is_same_v<P, Ref<GameObject>>)
         return Argument::Kind::Object;
-    else static_assert(sizeof(P) == 0, "unsupported event-list argument type");
+    else
+        static_assert(sizeof(P) == 0, "unsupported event-list argument type");
 }
 
 template <class A>
 Plain<A> argValue(const Argument& a) {
     using P = Plain<A>;
-    if constexpr (std::is_same_v<P, int>) return a.i;
-    else if constexpr (std::is_same_v<P, float>) return a.f;
-    else if constexpr (std::is_same_v<P, bool>) return a.b;
-    else if constexpr (std::is_same_v<P, std::string>) return a.text;
-    else if constexpr (std::is_same_v<P, GameObject*>) return a.object.get();
-    else return a.object;
+    if constexpr (std::is_same_v<P, int>)
+        return a.i;
+    else if constexpr (std::is_same_v<P, float>)
+        return a.f;
+    else if constexpr (std::is_same_v<P, bool>)
+        return a.b;
+    else if constexpr (std::is_same_v<P, std::string>)
+        return a.text;
+    else if constexpr (std::is_same_v<P, GameObject*>)
+        return a.object.get();
+    else
+        return a.object;
 }
 }  // namespace detail
 
 // Declares the fields and operations of class C (a component or a record).
 template <class C>
 class Reflector {
-public:
+  public:
     explicit Reflector(TypeInfo& info) : info_(info) {}
 
     // A designer field stored in member `m` (of C or one of its bases).
@@ -132,7 +143,9 @@ public:
             Codec<V>::read(j, static_cast<C*>(o)->*m, ctx);
         };
         f.write = [m](const void* o) { return Codec<V>::write(static_cast<const C*>(o)->*m); };
-        f.remap = [m](void* o, const RefRemap& map) { Codec<V>::remap(static_cast<C*>(o)->*m, map); };
+        f.remap = [m](void* o, const RefRemap& map) {
+            Codec<V>::remap(static_cast<C*>(o)->*m, map);
+        };
         return add(std::move(f));
     }
 
@@ -146,7 +159,9 @@ public:
             Codec<V>::read(j, v, ctx);
             (static_cast<C*>(o)->*set)(v);
         };
-        f.write = [get](const void* o) { return Codec<V>::write((static_cast<const C*>(o)->*get)()); };
+        f.write = [get](const void* o) {
+            return Codec<V>::write((static_cast<const C*>(o)->*get)());
+        };
         f.remap = [](void*, const RefRemap&) {};
         return add(std::move(f));
     }
@@ -154,21 +169,20 @@ public:
     template <class B>
     void operation(std::string name, void (B::*fn)()) {
         static_assert(std::is_base_of_v<B, C>);
-        info_.operations.push_back({std::move(name), Argument::Kind::None,
-                                    [fn](Component& c, const Argument&) {
-                                        (static_cast<C&>(c).*fn)();
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), Argument::Kind::None,
+             [fn](Component& c, const Argument&) { (static_cast<C&>(c).*fn)(); }});
     }
     template <class B, class A>
     void operation(std::string name, void (B::*fn)(A)) {
         static_assert(std::is_base_of_v<B, C>);
-        info_.operations.push_back({std::move(name), detail::argKind<A>(),
-                                    [fn](Component& c, const Argument& a) {
-                                        (static_cast<C&>(c).*fn)(detail::argValue<A>(a));
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), detail::argKind<A>(), [fn](Component& c, const Argument& a) {
+                 (static_cast<C&>(c).*fn)(detail::argValue<A>(a));
+             }});
     }
 
-private:
+  private:
     FieldDeclaration add(FieldInfo f) {
         info_.fields.push_back(std::move(f));
         return {info_.fields, info_.fields.size() - 1};
@@ -178,7 +192,7 @@ private:
 
 // Every registered component class by name (the one named singleton of data binding).
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& instance();
 
     template <class T>
@@ -211,7 +225,7 @@ public:
     const TypeInfo* find(std::type_index type) const;
     std::vector<const TypeInfo*> all() const;
 
-private:
+  private:
     const TypeInfo& insert(std::unique_ptr<TypeInfo> info);
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, const TypeInfo*> byName_;
@@ -237,8 +251,8 @@ const TypeInfo& recordInfo() {
 #define ATELIER_CONCAT_INNER(a, b) a##b
 #define ATELIER_CONCAT(a, b) ATELIER_CONCAT_INNER(a, b)
 // Registers component class T under its own name for scene data.
-#define ATELIER_REGISTER(T)                                                           \
-    namespace {                                                                       \
+#define ATELIER_REGISTER(T)                                                            \
+    namespace {                                                                        \
     [[maybe_unused]] const ::engine::TypeInfo& ATELIER_CONCAT(registered_, __LINE__) = \
-        ::engine::TypeRegistry::instance().add<T>(#T);                                \
+        ::engine::TypeRegistry::instance().add<T>(#T);                                 \
     }

@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <fstream>
-#include <unordered_map>
 #include <iterator>
+#include <unordered_map>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -165,7 +165,8 @@ class Builder {
             m.problem = "cannot be opened";
             return m;
         }
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         const json data = json::parse(text, nullptr, false);
         if (data.is_discarded())
             m.problem = "is malformed JSON";

@@ -31,7 +31,7 @@ class Scene;
 // the root itself, "Phase1/Bowl" its child's child); a path that starts with
 // "/" starts at the scene's top. Errors inside it name the mounted file.
 class SceneLoader {
-public:
+  public:
     struct Result {
         bool readable = true;             // false: the file itself could not be used
         std::vector<std::string> errors;  // designer errors, already logged

@@ -138,6 +138,10 @@ bool GameWindow::pollEvents(Engine& engine) {
                 }
                 break;
             case SDL_KEYDOWN:
+                // Escape and a phone's back key are the game's back button.
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                    !e.key.repeat)
+                    engine.app().requestBack();
                 if (e.key.keysym.sym == SDLK_F11 ||
                     ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                      (e.key.keysym.mod & KMOD_ALT)))
@@ -192,6 +196,13 @@ bool GameWindow::pollEvents(Engine& engine) {
 
 void GameWindow::draw(SceneManager& scenes) {
     renderer_->drawFrame(scenes);
+}
+
+glm::ivec2 GameWindow::windowSize() const {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) return {0, 0};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
 }
 
 void GameWindow::present() {

@@ -37,6 +37,8 @@ class GameWindow {
     RgbImage readPixels() const;
 
     void toggleFullscreen();
+    // The window's size in points, as the player left it (not while full screen).
+    glm::ivec2 windowSize() const;
     // Where the frame sits in the window's drawable pixels (top-left origin).
     glm::ivec2 frameOffset() const { return frameOffset_; }
     glm::ivec2 frameSize() const { return frameSize_; }

@@ -1,7 +1,9 @@
 #include "platform/services/ads_scene_presenter.h"
 
 #include <cmath>
+#include <limits>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/data/assets.h"
 #include "platform/services/overlay_builder.h"
@@ -64,7 +66,24 @@ void place(GameObject& o, const BannerView& view) {
 }  // namespace
 
 AdsScenePresenter::~AdsScenePresenter() {
+    if (backHandler_ && Engine::exists() && &Engine::current() == engine_)
+        engine_->app().removeBackHandler(backHandler_);
     if (root_) GameObject::destroy(root_.get());
+}
+
+// The back key cannot skip a full-screen ad: it closes it once the close
+// button shows, as the button does, and is swallowed before that.
+void AdsScenePresenter::listenForBack(AdsService& ads) {
+    if (backHandler_ || !Engine::exists()) return;
+    engine_ = &Engine::current();
+    std::weak_ptr<AdsService> weak = ads.weak_from_this();
+    backHandler_ = engine_->app().addBackHandler(std::numeric_limits<int>::max(), [weak] {
+        auto service = weak.lock();
+        auto showing = service ? service->showing() : std::nullopt;
+        if (!showing) return false;
+        if (showing->watched) service->closeFullScreen();
+        return true;
+    });
 }
 
 GameObject& AdsScenePresenter::ensureRoot() {
@@ -78,6 +97,7 @@ GameObject* AdsScenePresenter::bannerObject(int viewId) const {
 }
 
 void AdsScenePresenter::present(AdsService& ads) {
+    listenForBack(ads);
     presentBanners(ads);
     presentCard(ads);
 }
@@ -126,6 +146,7 @@ void AdsScenePresenter::buildCard(AdsService& ads) {
     GameObject& close =
         overlay::makeRect(card, "Close", {1, 1}, {1, 1}, {1, 1}, {140, 140}, {-40, -40});
     addPicture(close, "ads/close_button.svg");
+    cardClose_ = &close;
     std::weak_ptr<AdsService> weak = ads.weak_from_this();
     overlay::addButton(close, [weak] {
         if (auto s = weak.lock()) s->closeFullScreen();
@@ -146,6 +167,9 @@ void AdsScenePresenter::presentCard(AdsService& ads) {
         card_->transform().setSiblingIndex(card_->transform().parent()->childCount() - 1);
     }
     if (cardTitle_) cardTitle_->text = showing->title;
+    // As on a phone, the close button appears when the countdown is over.
+    if (cardClose_ && cardClose_->activeSelf() != showing->watched)
+        cardClose_->setActive(showing->watched);
     if (cardCountdown_)
         cardCountdown_->text =
             showing->watched ? std::string("Tap X to close")

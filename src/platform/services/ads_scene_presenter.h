@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Text;
 
@@ -33,13 +34,17 @@ private:
     void presentCard(AdsService& ads);
     GameObject& makeBanner(const BannerView& view);
     void buildCard(AdsService& ads);
+    void listenForBack(AdsService& ads);
 
     Ref<GameObject> root_;
     std::map<int, Ref<GameObject>> banners_;
     Ref<GameObject> card_;
     Ref<Text> cardTitle_;
     Ref<Text> cardCountdown_;
+    Ref<GameObject> cardClose_;
     int cardSerial_ = 0;
+    Engine* engine_ = nullptr;  // where the back handler is registered
+    int backHandler_ = 0;
 };
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class Object;
 class SequencePlayer;
 
 // A chainable reference to one sequence; cheap to copy, and safe to use
-// after the sequence has ended (steps given then are killed).
+// after the sequence has ended (tweens given then are killed), for the life
+// of the engine that made it.
 class Sequence {
   public:
     Sequence() = default;

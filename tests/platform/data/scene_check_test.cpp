@@ -14,7 +14,7 @@ namespace checktest {
 
 // A station with one place it cannot work without.
 class Station : public engine::Behaviour {
-public:
+  public:
     engine::TransformRef place;
     engine::Ref<engine::GameObject> spare;
     static void reflect(engine::Reflector<Station>& r) {
@@ -40,23 +40,26 @@ constexpr const char* kLevel = R"({"root": {"children": [
 
 struct CheckCase {
     const char* name;
-    const char* scene;  // main.json
-    const char* level;  // levels/level.json
+    const char* scene;     // main.json
+    const char* level;     // levels/level.json
     const char* expected;  // "" for a clean check
 };
 
 class SceneCheck : public ::testing::TestWithParam<CheckCase>, public test::EngineFixture {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() /
                    ("atelier-check-" + std::to_string(::getpid()) + "-" + GetParam().name);
     void SetUp() override {
         fs::create_directories(dir / "levels");
         write("main.json", GetParam().scene);
         write("levels/level.json", GetParam().level);
-        write("levels/loop.json", R"({"root": {"children": [{"name": "Again", "mount": "levels/loop.json"}]}})");
+        write("levels/loop.json",
+              R"({"root": {"children": [{"name": "Again", "mount": "levels/loop.json"}]}})");
     }
     void TearDown() override { fs::remove_all(dir); }
-    void write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+    void write(const std::string& file, const std::string& text) {
+        std::ofstream(dir / file) << text;
+    }
 };
 
 constexpr const char* kMain = R"({"objects": [{"name": "Frame"},
@@ -82,42 +85,48 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SceneCheck,
     ::testing::Values(
         CheckCase{"Clean", kMain, kLevel, ""},
-        CheckCase{"RequiredReferenceRemoved", kMain,
-                  R"({"root": {"children": [{"name": "Bowl", "components": [{"type": "checktest::Station", "spare": null}]}]}})",
-                  "levels/level.json: object 'Canvas/Levels/Level/Bowl', field "
-                  "'checktest::Station.place': required, but left unset"},
-        CheckCase{"RequiredReferenceEmpty", kMain,
-                  R"({"root": {"children": [{"name": "Bowl", "components": [{"type": "checktest::Station", "place": ""}]}]}})",
-                  "levels/level.json: object 'Canvas/Levels/Level/Bowl', field "
-                  "'checktest::Station.place': required, but left unset"},
-        CheckCase{"DuplicateSiblingOnThePath", kMain,
-                  R"({"root": {"children": [{"name": "Places", "children": [{"name": "Pan_Pos"}]}, {"name": "Places"},
+        CheckCase{
+            "RequiredReferenceRemoved", kMain,
+            R"({"root": {"children": [{"name": "Bowl", "components": [{"type": "checktest::Station", "spare": null}]}]}})",
+            "levels/level.json: object 'Canvas/Levels/Level/Bowl', field "
+            "'checktest::Station.place': required, but left unset"},
+        CheckCase{
+            "RequiredReferenceEmpty", kMain,
+            R"({"root": {"children": [{"name": "Bowl", "components": [{"type": "checktest::Station", "place": ""}]}]}})",
+            "levels/level.json: object 'Canvas/Levels/Level/Bowl', field "
+            "'checktest::Station.place': required, but left unset"},
+        CheckCase{
+            "DuplicateSiblingOnThePath", kMain,
+            R"({"root": {"children": [{"name": "Places", "children": [{"name": "Pan_Pos"}]}, {"name": "Places"},
                       {"name": "Bowl", "components": [{"type": "checktest::Station", "place": "Places/Pan_Pos"}]}]}})",
-                  "levels/level.json: object 'Canvas/Levels/Level/Bowl', field "
-                  "'checktest::Station.place': path 'Places/Pan_Pos' passes through 'Places', a name "
-                  "two siblings share under 'Canvas/Levels/Level'"},
-        CheckCase{"AmbiguousReference",
-                  R"({"objects": [{"name": "Frame"}, {"name": "Frame"}, {"name": "Canvas", "components": [
+            "levels/level.json: object 'Canvas/Levels/Level/Bowl', field "
+            "'checktest::Station.place': path 'Places/Pan_Pos' passes through 'Places', a name "
+            "two siblings share under 'Canvas/Levels/Level'"},
+        CheckCase{
+            "AmbiguousReference",
+            R"({"objects": [{"name": "Frame"}, {"name": "Frame"}, {"name": "Canvas", "components": [
                       {"type": "test::Probe", "target": "Frame"}]}]})",
-                  "{\"root\": {}}",
-                  "main.json: object 'Canvas', field 'test::Probe.target': path 'Frame' is "
-                  "ambiguous: 2 objects match it"},
-        CheckCase{"DanglingReferenceInAMountedFile", kMain,
-                  R"({"root": {"children": [{"name": "Bowl", "components": [{"type": "checktest::Station", "place": "Places/Gone"}]}]}})",
-                  "levels/level.json: object 'Canvas/Levels/Level/Bowl', field "
-                  "'checktest::Station.place': no object at path 'Places/Gone' (below "
-                  "'Canvas/Levels/Level')"},
+            "{\"root\": {}}",
+            "main.json: object 'Canvas', field 'test::Probe.target': path 'Frame' is "
+            "ambiguous: 2 objects match it"},
+        CheckCase{
+            "DanglingReferenceInAMountedFile", kMain,
+            R"({"root": {"children": [{"name": "Bowl", "components": [{"type": "checktest::Station", "place": "Places/Gone"}]}]}})",
+            "levels/level.json: object 'Canvas/Levels/Level/Bowl', field "
+            "'checktest::Station.place': no object at path 'Places/Gone' (below "
+            "'Canvas/Levels/Level')"},
         CheckCase{"RelativePathsDoNotStartAtTheTop", kMain,
                   R"({"root": {"components": [{"type": "checktest::Station", "place": "Frame"}]}})",
                   "levels/level.json: object 'Canvas/Levels/Level', field "
                   "'checktest::Station.place': no object at path 'Frame' (below "
                   "'Canvas/Levels/Level')"},
-        CheckCase{"MissingMountedFile",
-                  R"({"objects": [{"name": "Frame"}, {"name": "Canvas", "children": [{"name": "Levels", "children": [
+        CheckCase{
+            "MissingMountedFile",
+            R"({"objects": [{"name": "Frame"}, {"name": "Canvas", "children": [{"name": "Levels", "children": [
                       {"name": "Level", "mount": "levels/gone.json"}]}]}]})",
-                  "{}",
-                  "main.json: object 'Canvas/Levels/Level': mounted file 'levels/gone.json' cannot "
-                  "be opened"},
+            "{}",
+            "main.json: object 'Canvas/Levels/Level': mounted file 'levels/gone.json' cannot "
+            "be opened"},
         CheckCase{"MalformedMountedFile", kMain, R"({"root": {"children": [)",
                   "main.json: object 'Canvas/Levels/Level': mounted file 'levels/level.json' is "
                   "malformed JSON"},
@@ -138,7 +147,8 @@ TEST_P(MountedLevel, ResolvesRelativeAndAbsolutePathsAndKeepsTheEntrysKeys) {
     auto* bowl = scene().find("Canvas/Levels/Level/Bowl");
     ASSERT_NE(bowl, nullptr);
     auto* station = bowl->getComponent<checktest::Station>();
-    EXPECT_EQ(station->place.get(), &scene().find("Canvas/Levels/Level/Places/Pan_Pos")->transform());
+    EXPECT_EQ(station->place.get(),
+              &scene().find("Canvas/Levels/Level/Places/Pan_Pos")->transform());
     EXPECT_EQ(station->spare.get(), scene().find("Frame"));
     auto* probe = bowl->getComponent<test::Probe>();
     EXPECT_EQ(probe->target.get(), level);
@@ -146,7 +156,8 @@ TEST_P(MountedLevel, ResolvesRelativeAndAbsolutePathsAndKeepsTheEntrysKeys) {
     EXPECT_EQ(probe->onPoke.bindings()[0].target.get(), scene().find("Frame"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, MountedLevel, ::testing::Values(CheckCase{"Level", kMain, kLevel, ""}),
+INSTANTIATE_TEST_SUITE_P(Level, MountedLevel,
+                         ::testing::Values(CheckCase{"Level", kMain, kLevel, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RequireSet, ReportsAnUnsetReferenceOncePerComponentAndField) {
@@ -158,7 +169,8 @@ TEST(RequireSet, ReportsAnUnsetReferenceOncePerComponentAndField) {
     EXPECT_FALSE(engine::requireSet(station, station.spare, "spare"));
     int reports = 0;
     for (auto& line : f.engine.log().lines())
-        if (line.find("object 'Bowl', field 'checktest::Station.place': required, but left unset") !=
+        if (line.find(
+                "object 'Bowl', field 'checktest::Station.place': required, but left unset") !=
             std::string::npos)
             ++reports;
     EXPECT_EQ(reports, 1);
