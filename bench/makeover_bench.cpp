@@ -42,7 +42,8 @@ struct MassageScene {
         face->img_dirt = &layer("Dirt", faceObject);
         face->img_Mask = &layer("Mask", faceObject);
         face->Ob_indica = &rect("FaceHint", {110, 126});
-        for (int i = 0; i < 4; ++i) face->img_Cream.push_back(&layer("Cream" + std::to_string(i), faceObject));
+        for (int i = 0; i < 4; ++i)
+            face->img_Cream.push_back(&layer("Cream" + std::to_string(i), faceObject));
 
         // The hands, held over the face.
         GameObject& hands = rect("Hands", {300, 240});
@@ -63,7 +64,8 @@ struct MassageScene {
     engine::Scene& scene() { return engine.scenes().activeScene(); }
     GameObject& rect(const std::string& name, glm::vec2 size, glm::vec2 at = {},
                      GameObject* parent = nullptr) {
-        GameObject& go = GameObject::create(scene(), name, &(parent ? parent : canvas)->transform());
+        GameObject& go =
+            GameObject::create(scene(), name, &(parent ? parent : canvas)->transform());
         go.transform().setSizeDelta(size);
         go.transform().setAnchoredPosition(at);
         return go;

@@ -22,9 +22,12 @@ FaceCareStation::Step FaceCareStation::stepForTag(const TagTable& table, const s
 int FaceCareStation::rubbingSound(Step step) {
     switch (step) {
         case Step::Soaping:
-        case Step::Drying: return 4;
-        case Step::Rinsing: return 8;
-        default: return -1;
+        case Step::Drying:
+            return 4;
+        case Step::Rinsing:
+            return 8;
+        default:
+            return -1;
     }
 }
 

@@ -21,7 +21,7 @@ struct PanelLook {
 // Hair, shirt, lips, blush, eye shade. The eye shade keeps the size the
 // designer gave its picture; the lips and blush take each sprite's size.
 constexpr PanelLook kLooks[] = {
-    {true, false, true}, {true, false, true}, {false, false, true},
+    {true, false, true}, {true, false, true},  {false, false, true},
     {false, true, true}, {false, true, false},
 };
 
@@ -36,21 +36,21 @@ void CompleteMakeOverManager::Start() {
 CompleteMakeOverManager::PanelFields CompleteMakeOverManager::fields(Panel p) const {
     switch (p) {
         case Panel::Hair:
-            return {img_Hair.get(), &Sp_Hair, nullptr, "Sp_Hair", nxt_hair.get(), &Ob_Hair_Tick,
-                    SC_Hair.get(), Hair_Indica.get()};
+            return {img_Hair.get(), &Sp_Hair,      nullptr,       "Sp_Hair",
+                    nxt_hair.get(), &Ob_Hair_Tick, SC_Hair.get(), Hair_Indica.get()};
         case Panel::Shirt:
-            return {img_Shirt.get(), &Sp_Shirt, nullptr, "Sp_Shirt", nxt_Shirt.get(),
-                    &Ob_Shirt_Tick, SC_Shirt.get(), Shirt_Indica.get()};
+            return {img_Shirt.get(), &Sp_Shirt,      nullptr,        "Sp_Shirt",
+                    nxt_Shirt.get(), &Ob_Shirt_Tick, SC_Shirt.get(), Shirt_Indica.get()};
         case Panel::Lips:
-            return {img_lips.get(), nullptr, &Sp_lips, "Sp_lips", nxt_lipstick.get(),
-                    &Ob_Lipstick_Tick, SC_Lips.get(), Lips_Indica.get()};
+            return {img_lips.get(),     nullptr,           &Sp_lips,      "Sp_lips",
+                    nxt_lipstick.get(), &Ob_Lipstick_Tick, SC_Lips.get(), Lips_Indica.get()};
         case Panel::Blush:
-            return {img_Blush.get(), nullptr, &Sp_Blush, "Sp_Blush", nxt_Blush.get(),
-                    &Ob_Blush_Tick, SC_Blush.get(), Blush_Indica.get()};
+            return {img_Blush.get(), nullptr,        &Sp_Blush,      "Sp_Blush",
+                    nxt_Blush.get(), &Ob_Blush_Tick, SC_Blush.get(), Blush_Indica.get()};
         case Panel::EyeShade:
-            return {img_EyeShade.get(), nullptr, &Sp_EyeShade, "Sp_EyeShade",
-                    nxt_EyeShade.get(), &Ob_EyeShade_Tick, SC_EyeShade.get(),
-                    EyeShade_Indica.get()};
+            return {
+                img_EyeShade.get(), nullptr,           &Sp_EyeShade,      "Sp_EyeShade",
+                nxt_EyeShade.get(), &Ob_EyeShade_Tick, SC_EyeShade.get(), EyeShade_Indica.get()};
     }
     return {};
 }
@@ -64,7 +64,8 @@ void CompleteMakeOverManager::choose(Panel p, int i) {
     if (look.styleObjects) {
         for (const auto& style : *f.styles) kit::setActive(style.get(), false);
         if (f.result) f.result->gameObject().setActive(false);
-        if (const auto* style = forChoice(*f.styles, i, f.listField)) kit::setActive(style->get(), true);
+        if (const auto* style = forChoice(*f.styles, i, f.listField))
+            kit::setActive(style->get(), true);
         if (f.result) f.result->SetNativeSize();
     } else if (f.result) {
         if (look.showPicture) f.result->gameObject().setActive(true);

@@ -14,8 +14,8 @@ namespace game {
 namespace {
 using Step = FaceCareStation::Step;
 
-constexpr int kHandsSound = 9;   // tool list, started by the hands themselves
-constexpr int kCreamSound = 9;   // single sounds
+constexpr int kHandsSound = 9;    // tool list, started by the hands themselves
+constexpr int kCreamSound = 9;    // single sounds
 constexpr int kSuccessSound = 4;  // single sounds
 constexpr float kZoomIn = 1.2f;
 }  // namespace
@@ -69,7 +69,9 @@ FaceCareStation::Eyes CMOPh1Face::eyes() const {
 void CMOPh1Face::rub(Step step, engine::GameObject& tool) {
     if (!engine::requireSet(*this, CMOM, "CMOM")) return;
     switch (step) {
-        case Step::Soaping: lather(tool); break;
+        case Step::Soaping:
+            lather(tool);
+            break;
         case Step::Rinsing:
             setEyesClosed(eyes(), true);
             kit::setActive(Ob_indica.get(), false);
@@ -78,9 +80,14 @@ void CMOPh1Face::rub(Step step, engine::GameObject& tool) {
             else if (Shower_index == 0)
                 rinse(tool);
             break;
-        case Step::Drying: dry(tool); break;
-        case Step::Massaging: massage(); break;
-        default: break;
+        case Step::Drying:
+            dry(tool);
+            break;
+        case Step::Massaging:
+            massage();
+            break;
+        default:
+            break;
     }
 }
 

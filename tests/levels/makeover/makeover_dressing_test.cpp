@@ -95,7 +95,8 @@ TEST_F(DressingTest, PanelsOpenStrictlyInOrder) {
     };
     for (const auto& [next, opens] : steps) {
         SCOPED_TRACE(static_cast<int>(opens));
-        for (int later = static_cast<int>(opens); later <= static_cast<int>(Panel::EyeShade); ++later)
+        for (int later = static_cast<int>(opens); later <= static_cast<int>(Panel::EyeShade);
+             ++later)
             EXPECT_FALSE(panelObject(static_cast<Panel>(later)).activeSelf());
         (level->*next)();
         seconds(0.5);
@@ -114,7 +115,8 @@ TEST_F(DressingTest, EyeShadeKeepsItsSizeWhileLipsAndBlushTakeTheSprites) {
         bool resized;
     };
     const Row rows[] = {
-        {&game::CompleteMakeOverManager::lipSelection, level->img_lips.get(), &level->Sp_lips, true},
+        {&game::CompleteMakeOverManager::lipSelection, level->img_lips.get(), &level->Sp_lips,
+         true},
         {&game::CompleteMakeOverManager::BlushOnSelect, level->img_Blush.get(), &level->Sp_Blush,
          true},
         {&game::CompleteMakeOverManager::EyeShadeSelection, level->img_EyeShade.get(),

@@ -9,9 +9,7 @@ namespace {
 using test::MakeoverFixture;
 
 struct FaceCareTest : MakeoverFixture {
-    FaceCareTest() {
-        tube->getComponent<game::MyDragScript>()->setEnabled(false);
-    }
+    FaceCareTest() { tube->getComponent<game::MyDragScript>()->setEnabled(false); }
 
     void creamAllSpots() {
         for (GameObject* spot : spots)

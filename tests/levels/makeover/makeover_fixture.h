@@ -72,8 +72,8 @@ struct MakeoverFixture : UiFixture {
         faceObject->getComponent<engine::Collider2D>()->setEnabled(false);
 
         for (int i = 0; i < 4; ++i) {
-            GameObject& spot = rect("Cream" + std::to_string(i), {80, 60}, {0, 100.0f * i},
-                                    character);
+            GameObject& spot =
+                rect("Cream" + std::to_string(i), {80, 60}, {0, 100.0f * i}, character);
             spot.addComponent<engine::Image>().setEnabled(false);
             auto& area = spot.addComponent<engine::BoxCollider2D>();
             area.size = {80, 60};
