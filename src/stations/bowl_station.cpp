@@ -140,4 +140,29 @@ BowlStation::Routine BowlStation::honey(HoneyParts parts) {
     };
 }
 
+// 1. Tilt to the pouring place. 2. Shake the glitter out: sparkles fly and
+// the glitter layer fades in. 3. Tilt back as the sparkles stop. 4. The
+// shaker leaves.
+BowlStation::Routine BowlStation::glitter(GlitterParts parts) {
+    return [parts](engine::Sequence s, engine::GameObject& ob) {
+        engine::Ref<engine::GameObject> shaker(&ob);
+        s.Append(kit::tiltTo(ob, parts.place.get(), 1.0f)).AppendCallback([parts] {
+            kit::toolSound(2, true);
+            if (parts.particles) parts.particles->play();
+        });
+        if (parts.layer) {
+            s.Append(engine::DOFade(*parts.layer, 1.0f, 1.0f).SetEase(engine::Ease::Linear))
+                .Join(shake(ob));
+        } else {
+            s.Append(shake(ob));
+        }
+        s.AppendCallback([parts] {
+             kit::toolSound(2, false);
+             if (parts.particles) parts.particles->stop();
+         })
+            .Append(kit::upright(ob, 1.0f))
+            .AppendCallback([shaker] { kit::restart(shaker.get(), "Out"); });
+    };
+}
+
 }  // namespace game

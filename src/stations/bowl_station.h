@@ -71,6 +71,13 @@ class BowlStation : public engine::Behaviour {
         engine::TransformRef back1;
     };
     static Routine honey(HoneyParts parts);
+
+    struct GlitterParts {
+        engine::TransformRef place;
+        engine::Ref<engine::Image> layer;
+        engine::Ref<engine::ParticleSystem> particles;
+    };
+    static Routine glitter(GlitterParts parts);
 };
 
 }  // namespace game

@@ -23,10 +23,10 @@ struct UnsetReferenceTest : test::StationFixture, ::testing::WithParamInterface<
 
 TEST_P(UnsetReferenceTest, TheDropWritesOneDesignerErrorAndLeavesTheToolInPlay) {
     const UnsetCase& c = GetParam();
-    GameObject& station = rect(std::string("Unset") + c.name, {200, 200});
+    engine::GameObject& station = rect(std::string("Unset") + c.name, {200, 200});
     station.addComponent<engine::BoxCollider2D>().size = {200, 200};
     c.addStation(station);
-    GameObject& ob = tool("Tool", c.tag);
+    engine::GameObject& ob = tool("Tool", c.tag);
     frames(1);
 
     auto* behaviour = station.getComponent<engine::Behaviour>();
@@ -46,16 +46,17 @@ TEST_P(UnsetReferenceTest, TheDropWritesOneDesignerErrorAndLeavesTheToolInPlay) 
 
 INSTANTIATE_TEST_SUITE_P(
     Lipstick, UnsetReferenceTest,
-    ::testing::Values(UnsetCase{"Bowl", "Collision_ob", "LMM",
-                                [](GameObject& go) { go.addComponent<game::LMPh1Bowl>(); }},
-                      UnsetCase{"Tin", "Collision_ob_5", "LMM",
-                                [](GameObject& go) {
-                                    go.addComponent<game::LMMPh1Tin>().T_bowl_pos = &go.transform();
-                                }},
-                      UnsetCase{"Candle", "Collision_ob", "LMM",
-                                [](GameObject& go) { go.addComponent<game::LMPh1Candle>(); }},
-                      UnsetCase{"BudTin", "Collision_ob", "T_bud",
-                                [](GameObject& go) { go.addComponent<game::LMMPh2Tin>(); }}),
+    ::testing::Values(
+        UnsetCase{"Bowl", "Collision_ob", "LMM",
+                  [](engine::GameObject& go) { go.addComponent<game::LMPh1Bowl>(); }},
+        UnsetCase{"Tin", "Collision_ob_5", "LMM",
+                  [](engine::GameObject& go) {
+                      go.addComponent<game::LMMPh1Tin>().T_bowl_pos = &go.transform();
+                  }},
+        UnsetCase{"Candle", "Collision_ob", "LMM",
+                  [](engine::GameObject& go) { go.addComponent<game::LMPh1Candle>(); }},
+        UnsetCase{"BudTin", "Collision_ob", "T_bud",
+                  [](engine::GameObject& go) { go.addComponent<game::LMMPh2Tin>(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

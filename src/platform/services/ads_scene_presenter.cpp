@@ -71,8 +71,8 @@ AdsScenePresenter::~AdsScenePresenter() {
     if (root_) GameObject::destroy(root_.get());
 }
 
-// The back key cannot skip a full-screen ad: it closes it once the close
-// button shows, as the button does, and is swallowed before that.
+// The back key does what the card's close button does; with no card up it
+// is left to the game.
 void AdsScenePresenter::listenForBack(AdsService& ads) {
     if (backHandler_ || !Engine::exists()) return;
     engine_ = &Engine::current();
@@ -81,7 +81,7 @@ void AdsScenePresenter::listenForBack(AdsService& ads) {
         auto service = weak.lock();
         auto showing = service ? service->showing() : std::nullopt;
         if (!showing) return false;
-        if (showing->watched) service->closeFullScreen();
+        service->closeFullScreen();
         return true;
     });
 }
@@ -146,7 +146,6 @@ void AdsScenePresenter::buildCard(AdsService& ads) {
     GameObject& close =
         overlay::makeRect(card, "Close", {1, 1}, {1, 1}, {1, 1}, {140, 140}, {-40, -40});
     addPicture(close, "ads/close_button.svg");
-    cardClose_ = &close;
     std::weak_ptr<AdsService> weak = ads.weak_from_this();
     overlay::addButton(close, [weak] {
         if (auto s = weak.lock()) s->closeFullScreen();
@@ -167,9 +166,6 @@ void AdsScenePresenter::presentCard(AdsService& ads) {
         card_->transform().setSiblingIndex(card_->transform().parent()->childCount() - 1);
     }
     if (cardTitle_) cardTitle_->text = showing->title;
-    // As on a phone, the close button appears when the countdown is over.
-    if (cardClose_ && cardClose_->activeSelf() != showing->watched)
-        cardClose_->setActive(showing->watched);
     if (cardCountdown_)
         cardCountdown_->text =
             showing->watched ? std::string("Tap X to close")

@@ -41,7 +41,6 @@ private:
     Ref<GameObject> card_;
     Ref<Text> cardTitle_;
     Ref<Text> cardCountdown_;
-    Ref<GameObject> cardClose_;
     int cardSerial_ = 0;
     Engine* engine_ = nullptr;  // where the back handler is registered
     int backHandler_ = 0;
