@@ -1,4 +1,5 @@
 // The makeover's dressing panels and the closing copies of the customer.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -87,18 +88,19 @@ TEST_F(DressingTest, HairTwoThenZeroLeavesOnlyStyleZeroAndTickZero) {
 }
 
 TEST_F(DressingTest, PanelsOpenStrictlyInOrder) {
-    const std::pair<void (game::CompleteMakeOverManager::*)(), Panel> steps[] = {
-        {&game::CompleteMakeOverManager::Hairnxt, Panel::Shirt},
-        {&game::CompleteMakeOverManager::Shirtnxt, Panel::Lips},
-        {&game::CompleteMakeOverManager::Lipsnxt, Panel::Blush},
-        {&game::CompleteMakeOverManager::Blush_nxt, Panel::EyeShade},
+    auto& m = *level;
+    const std::pair<std::function<void()>, Panel> steps[] = {
+        {[&] { m.Hairnxt(); }, Panel::Shirt},
+        {[&] { m.Shirtnxt(); }, Panel::Lips},
+        {[&] { m.Lipsnxt(); }, Panel::Blush},
+        {[&] { m.Blush_nxt(); }, Panel::EyeShade},
     };
     for (const auto& [next, opens] : steps) {
         SCOPED_TRACE(static_cast<int>(opens));
         for (int later = static_cast<int>(opens); later <= static_cast<int>(Panel::EyeShade);
              ++later)
             EXPECT_FALSE(panelObject(static_cast<Panel>(later)).activeSelf());
-        (level->*next)();
+        next();
         seconds(0.5);
         EXPECT_TRUE(panelObject(opens).activeSelf());
         EXPECT_NEAR(panelObject(opens).transform().localScale().x, 1.0f, 1e-3f);
@@ -109,24 +111,22 @@ TEST_F(DressingTest, PanelsOpenStrictlyInOrder) {
 
 TEST_F(DressingTest, EyeShadeKeepsItsSizeWhileLipsAndBlushTakeTheSprites) {
     struct Row {
-        void (game::CompleteMakeOverManager::*choose)(int);
+        std::function<void(int)> choose;
         engine::Image* picture;
         const std::vector<engine::Sprite>* sprites;
         bool resized;
     };
     const Row rows[] = {
-        {&game::CompleteMakeOverManager::lipSelection, level->img_lips.get(), &level->Sp_lips,
-         true},
-        {&game::CompleteMakeOverManager::BlushOnSelect, level->img_Blush.get(), &level->Sp_Blush,
-         true},
-        {&game::CompleteMakeOverManager::EyeShadeSelection, level->img_EyeShade.get(),
+        {[&](int i) { level->lipSelection(i); }, level->img_lips.get(), &level->Sp_lips, true},
+        {[&](int i) { level->BlushOnSelect(i); }, level->img_Blush.get(), &level->Sp_Blush, true},
+        {[&](int i) { level->EyeShadeSelection(i); }, level->img_EyeShade.get(),
          &level->Sp_EyeShade, false},
     };
     for (const Row& row : rows) {
         for (int i : {1, 3}) {
             SCOPED_TRACE(row.picture->gameObject().name() + " " + std::to_string(i));
             const glm::vec2 before = row.picture->transform().sizeDelta();
-            (level->*row.choose)(i);
+            row.choose(i);
             EXPECT_TRUE(row.picture->gameObject().activeSelf());
             EXPECT_EQ(row.picture->sprite, (*row.sprites)[i]);
             const glm::vec2 expected = row.resized ? (*row.sprites)[i]->nativeSize : before;

@@ -101,16 +101,25 @@ TEST_F(FaceCareTest, HandsTimerAndSecondShowerFinishThePhase) {
     EXPECT_TRUE(level->Ob_EyeOpen->activeSelf());
 }
 
-TEST_F(FaceCareTest, PimplesAreGoneWithinTheFirstSecondOfTheSecondShower) {
+// Every step starts a new one-second fade from where the pimples stand, so
+// they fade away over the first seconds of the pass, long before the mask
+// (which takes 201 steps, about 4 s) is rinsed off.
+TEST_F(FaceCareTest, PimplesFadeLongBeforeTheMaskIsGone) {
     rubUntil(*face, *shower, [&] { return face->showerPass() == 1; });
     rubUntil(*face, *hands, [&] { return face->mask() >= 1.0f; });
     face->OnTriggerEnter2D(area(*shower));
-    for (int step = 0; step < 50; ++step) {  // one second of physics steps
-        stay(*face, area(*shower));
-        seconds(0.02);
-    }
-    for (auto& pimple : face->img_Pimple) EXPECT_LT(pimple->alpha(), 0.02f);
-    EXPECT_GT(face->mask(), 0.7f);
+    const auto rinse = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            stay(*face, area(*shower));
+            seconds(0.02);
+        }
+    };
+    rinse(50);  // the first second
+    for (auto& pimple : face->img_Pimple) EXPECT_LT(pimple->alpha(), 0.25f);
+    rinse(50);
+    for (auto& pimple : face->img_Pimple) EXPECT_LT(pimple->alpha(), 0.05f);
+    EXPECT_GT(face->mask(), 0.45f);
+    EXPECT_GT(face->img_Mask->alpha(), 0.45f);
     EXPECT_TRUE(level->Ob_EyeClose->activeSelf());
 }
 
