@@ -13,6 +13,7 @@
 #include "platform/core/game_object.h"
 #include "platform/fx/animation_player.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
