@@ -6,7 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/data/codec.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/image.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/sequence.h"

@@ -2,6 +2,7 @@
 
 #include "interaction/my_drag_script.h"
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/tween.h"
 #include "shell/sound_manager.h"

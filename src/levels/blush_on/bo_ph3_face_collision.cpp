@@ -1,6 +1,7 @@
 #include "levels/blush_on/bo_ph3_face_collision.h"
 
 #include "levels/blush_on/blush_on_manager.h"
+#include "platform/data/reflection.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/tween/tween.h"
 #include "stations/station_kit.h"

@@ -2,6 +2,7 @@
 
 #include "interaction/my_drag_script.h"
 #include "levels/blush_on/blush_on_manager.h"
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "platform/physics/collider_2d.h"
 #include "stations/station_kit.h"

@@ -1,5 +1,6 @@
 #include "levels/blush_on/ph3_tiny_script.h"
 
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/tween/sequence.h"

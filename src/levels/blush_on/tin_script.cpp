@@ -1,6 +1,7 @@
 #include "levels/blush_on/tin_script.h"
 
 #include "levels/blush_on/blush_on_manager.h"
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/tween/sequence.h"

@@ -1,5 +1,7 @@
 #include "levels/face_mask_one/fm2_ph2_granderbtn.h"
 
+#include "platform/data/reflection.h"
+
 namespace game {
 
 const GrindButtonStyle& FM2Ph2Granderbtn::style() const {

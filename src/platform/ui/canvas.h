@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/data/reflection.h"
+#include "platform/core/screen_size.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 
