@@ -50,7 +50,6 @@ struct FrameOutput::Impl {
 
 FrameOutput::FrameOutput(bool headless, int width, int height) : impl_(std::make_unique<Impl>()) {
     if (headless) {
-        engine::Screen::setSize(width, height);
         impl_->surface = std::make_unique<engine::HeadlessSurface>(glm::ivec2(width, height));
         if (!impl_->surface->ready()) error_ = impl_->surface->error();
     } else {
@@ -78,6 +77,9 @@ bool FrameOutput::displayAvailable() {
 void FrameOutput::attach(engine::Engine& engine) {
     if (!ready()) return;
     impl_->attached = &engine;
+    // The engine's canvases scale to the picture drawn for it.
+    const glm::ivec2 size = frameSize();
+    engine.screen().set(size.x, size.y);
     Impl* impl = impl_.get();
     engine.setRenderHook([impl] { impl->renderStep(); });
 }

@@ -144,8 +144,8 @@ void GameRunner::setUpPhotoServices() {
 }
 
 bool GameRunner::setUp(std::string& error) {
-    engine::Screen::setSize(options_.width, options_.height);
     engine::EngineOptions eo;
+    eo.screen = {options_.width, options_.height};
     eo.dataDir = options_.dataDir;
     eo.seed = options_.seed;
     eo.silentAudio = options_.headless;

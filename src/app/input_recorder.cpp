@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/input_script.h"
+#include "platform/data/reflection.h"
 
 namespace app {
 

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "shell/level_manager.h"
 
 namespace app {
 
@@ -93,6 +94,7 @@ const std::vector<ActionRule>& actionRules() {
         {"dump", 14, {{"file", F::PlainName}}, {}},
         {"quit", 15, {}, {}},
         {"back", 16, {}, {}},
+        {"finishLevel", 17, {}, {}},
     };
     return table;
 }
@@ -495,7 +497,23 @@ InputScript::Progress InputScript::advance(Running& r, double dt) {
         case Kind::Back:
             engine.app().requestBack();
             return Progress::Done;
+
+        case Kind::FinishLevel:
+            // Let the engine see the input queued before this first.
+            if (inputThisStep_) return Progress::Blocked;
+            return finishLevel(a);
     }
+    return Progress::Done;
+}
+
+// Whichever level is open ends through the level frame as its last Finish
+// button would, so the completion screen, coins and routing run for real.
+InputScript::Progress InputScript::finishLevel(const Action& a) {
+    game::LevelManager* frame = game::LevelManager::instance();
+    if (!frame || !frame->openLevel())
+        return fail(a, "no level is open (the level scene shows none, or it is already finished)");
+    frame->FinishLevel();
+    if (frame->openLevel()) return fail(a, "the level frame has no completion screen to open");
     return Progress::Done;
 }
 

@@ -66,7 +66,8 @@ class InputScript {
         Check,
         Dump,
         Quit,
-        Back
+        Back,
+        FinishLevel
     };
     struct Action {
         int line = 0;
@@ -95,6 +96,7 @@ class InputScript {
     Progress check(const Action& a);
     Progress dump(const Action& a);
     Progress screenshot(const Action& a);
+    Progress finishLevel(const Action& a);
 
     void down(glm::vec2 at);
     void moveTo(glm::vec2 at);

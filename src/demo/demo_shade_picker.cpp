@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"

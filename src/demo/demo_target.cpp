@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
 #include "platform/store/store.h"
 #include "platform/tween/designer_tween.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/data/assets.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 class AudioSource;

@@ -2,6 +2,7 @@
 
 #include "demo/demo_target.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"

@@ -4,7 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/events.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace demo {
 

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/data/reflection.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

@@ -1,5 +1,6 @@
 #include "interaction/hands_anima.h"
 
+#include "platform/data/reflection.h"
 #include "shell/sound_manager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/events.h"
 #include "platform/core/game_object.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/tween/designer_tween.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/tween/tween.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "platform/core/events.h"
 #include "platform/core/game_object.h"
 #include "platform/data/event_list.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 

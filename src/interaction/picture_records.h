@@ -10,7 +10,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/data/assets.h"
-#include "platform/data/codec.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/data/reflection.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "interaction/choice_groups.h"
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "shell/level_manager.h"
 #include "stations/station_kit.h"
 

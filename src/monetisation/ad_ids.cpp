@@ -1,5 +1,6 @@
 #include "monetisation/ad_ids.h"
 
+#include "platform/data/reflection.h"
 #include "platform/services/ads_service.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "monetisation/inter_ad_calling.h"
 #include "monetisation/logging.h"
 #include "platform/core/singleton.h"
+#include "platform/data/reflection.h"
 #include "platform/services/services.h"
 
 namespace game {

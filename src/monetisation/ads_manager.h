@@ -10,7 +10,7 @@
 #include "monetisation/ads_status.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/services/ads_service.h"
 
 namespace game {

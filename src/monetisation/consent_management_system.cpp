@@ -1,6 +1,7 @@
 #include "monetisation/consent_management_system.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/services/services.h"
 
 namespace game {

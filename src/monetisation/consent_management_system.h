@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace game {
 

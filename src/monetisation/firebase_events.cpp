@@ -2,6 +2,7 @@
 
 #include "monetisation/logging.h"
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/services/services.h"
 
 namespace game {

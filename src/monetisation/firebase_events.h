@@ -6,7 +6,7 @@
 
 #include "monetisation/ad_events.h"
 #include "platform/core/component.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/services/analytics_service.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "monetisation/ads_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/data/reflection.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "platform/core/coroutine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/ui/image.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "rewards/bonus_level_manager.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/tween/tween.h"
 #include "shell/scene_flow.h"
 #include "shell/stored_keys.h"

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/singleton.h"
+#include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"

@@ -7,8 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/data/assets.h"
-#include "platform/data/codec.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_handle.h"
 

@@ -3,6 +3,7 @@
 #include "monetisation/ads_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/tween.h"

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/data/codec.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace game {
 

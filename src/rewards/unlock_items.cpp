@@ -2,6 +2,7 @@
 
 #include "monetisation/ads_manager.h"
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/ui/button.h"
 #include "shell/game_play.h"
 #include "shell/scene_flow.h"

@@ -1,6 +1,7 @@
 #include "scenes/chat_scene.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/tween/designer_tween.h"
 #include "shell/scene_flow.h"
 

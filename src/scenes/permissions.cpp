@@ -1,5 +1,6 @@
 #include "scenes/permissions.h"
 
+#include "platform/data/reflection.h"
 #include "platform/services/permission_service.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "interaction/my_drag_script.h"
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/designer_tween.h"
 #include "shell/level_manager.h"

@@ -3,7 +3,7 @@
 #include "levels/level_base.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/scratch/erase_progress.h"
 #include "platform/scratch/scratch_card.h"
 #include "platform/scratch/scratch_card_manager.h"

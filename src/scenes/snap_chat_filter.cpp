@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 

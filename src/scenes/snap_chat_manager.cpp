@@ -1,6 +1,7 @@
 #include "scenes/snap_chat_manager.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/tween.h"

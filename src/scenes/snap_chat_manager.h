@@ -4,7 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 

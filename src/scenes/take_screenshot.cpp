@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/render/screen_capture.h"
 #include "shell/stored_keys.h"
 

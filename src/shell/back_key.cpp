@@ -1,6 +1,7 @@
 #include "shell/back_key.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/singleton.h"
+#include "platform/data/reflection.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

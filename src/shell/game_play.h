@@ -3,8 +3,7 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/data/codec.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 class Slider;

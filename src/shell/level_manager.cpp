@@ -6,8 +6,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/singleton.h"
+#include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/designer_tween.h"
+#include "shell/scene_flow.h"
 #include "shell/stored_keys.h"
 
 namespace game {
@@ -52,14 +54,34 @@ void LevelManager::Blink() {
     engine::DesignerTween::Restart(*blink, "In");
 }
 
+engine::GameObject* LevelManager::openLevel() const {
+    if (b || (CompletionPanel && CompletionPanel->activeInHierarchy())) return nullptr;
+    for (auto& level : Level)
+        if (level && level->activeInHierarchy()) return level.get();
+    return nullptr;
+}
+
+void LevelManager::FinishLevel() {
+    if (!openLevel()) return;
+    if (!CompletionPanel) {
+        engine::log().designerError(gameObject().path() +
+                                    ": LevelManager has no CompletionPanel to finish the level on");
+        return;
+    }
+    flow::Click();
+    CompletionPanel->setActive(true);
+}
+
 void LevelManager::reflect(engine::Reflector<LevelManager>& r) {
     r.field("Level", &LevelManager::Level);
     r.field("blink", &LevelManager::blink);
     r.field("P_Spark", &LevelManager::P_Spark);
     r.field("P_Completation", &LevelManager::P_Completation);
+    r.field("CompletionPanel", &LevelManager::CompletionPanel);
     r.field("b", &LevelManager::b);
     r.operation("Ads", &LevelManager::Ads);
     r.operation("Blink", &LevelManager::Blink);
+    r.operation("FinishLevel", &LevelManager::FinishLevel);
 }
 
 ATELIER_REGISTER(LevelManager)

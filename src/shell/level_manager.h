@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/data/codec.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 class ParticleSystem;
@@ -21,6 +20,8 @@ class LevelManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> blink;               // carries the designer tween "In"
     engine::Ref<engine::ParticleSystem> P_Spark;
     engine::Ref<engine::ParticleSystem> P_Completation;
+    // The completion screen every level's last Finish button opens.
+    engine::Ref<engine::GameObject> CompletionPanel;
     bool b = false;  // set: open no level, only serve the effects
 
     // The frame of the current scene (the latest created).
@@ -29,6 +30,14 @@ class LevelManager : public engine::Behaviour {
     void Ads();
     // The flash between phases: shows `blink` and restarts its "In".
     void Blink();
+
+    // The level root on screen, or null: no level opened, or the completion
+    // screen is already up.
+    engine::GameObject* openLevel() const;
+    // Ends the open level as its last Finish button does: the click, then the
+    // completion screen, which counts the rewards and routes the player.
+    // Tests and input scripts use it to finish a level without playing it.
+    void FinishLevel();
 
     void Awake() override;
     void Start() override;

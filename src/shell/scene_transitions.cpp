@@ -3,6 +3,7 @@
 #include "monetisation/ads_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "shell/scene_flow.h"

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/singleton.h"
+#include "platform/data/reflection.h"
 #include "shell/scene_flow.h"
 #include "shell/stored_keys.h"
 

@@ -42,7 +42,8 @@ void BowlStation::OnTriggerEnter2D(engine::Collider2D& other) {
     if (row->hint) hideHint(*row->hint);
     if (row->prepare) row->prepare();
 
-    engine::Sequence s = engine::DOSequence(gameObject()).Append(kit::moveTo(ob, row->place, 1.0f));
+    engine::Sequence s = engine::DOSequence(gameObject());
+    if (row->fliesToPlace) s.Append(kit::moveTo(ob, row->place, 1.0f));
     if (row->routine) row->routine(s, ob);
     s.OnComplete(row->end);
 }

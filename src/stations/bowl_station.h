@@ -6,7 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/data/codec.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/image.h"
@@ -32,6 +32,7 @@ class BowlStation : public engine::Behaviour {
         engine::Transform* place;            // the pouring place
         std::function<void()> end;           // the member's hand-over, when the routine is done
         std::function<void()> prepare = {};  // the member's extra preparation, if any
+        bool fliesToPlace = true;            // false: the routine starts where the tool was dropped
     };
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -78,6 +79,50 @@ class BowlStation : public engine::Behaviour {
         engine::Ref<engine::ParticleSystem> particles;
     };
     static Routine glitter(GlitterParts parts);
+
+    // The fruit routines (juice, coconut cream, syrup, powder) and the spoon
+    // brought straight to the bowl; their steps are in bowl_fruit_routines.cpp.
+    struct JuiceParts {
+        engine::TransformRef place;
+        engine::Ref<engine::Image> upperLayer;  // the juice in the jug
+        engine::Ref<engine::Image> lowerLayer;
+        engine::Ref<engine::Image> stream;
+        engine::Ref<engine::ParticleSystem> particles;
+        engine::Ref<engine::GameObject> bowlLayer;  // the juice in the bowl
+    };
+    static Routine juice(JuiceParts parts);
+
+    struct CreamParts {
+        engine::TransformRef place;
+        engine::Ref<engine::GameObject> onScoop;
+        engine::Ref<engine::GameObject> inBowl;
+    };
+    static Routine coconutCream(CreamParts parts);
+
+    struct SyrupParts {
+        engine::TransformRef place;
+        engine::Ref<engine::Image> still;
+        engine::Ref<engine::Image> pouring;
+        engine::Ref<engine::GameObject> bowlLayer;
+        engine::Ref<engine::ParticleSystem> particles;
+    };
+    static Routine syrup(SyrupParts parts);
+
+    struct PowderParts {
+        engine::TransformRef place;
+        engine::Ref<engine::Image> inCup;
+        engine::Ref<engine::Image> inBowl;
+        engine::Ref<engine::ParticleSystem> particles;
+    };
+    static Routine powder(PowderParts parts);
+
+    // The spoon dropped on the bowl itself: no pouring place; it goes, the
+    // bowl's own spoon shows and the bowl moves to its stirring place.
+    struct SpoonParts {
+        engine::Ref<engine::GameObject> spoon;
+        engine::TransformRef bowlPlace;
+    };
+    Routine spoonHandOver(SpoonParts parts);
 };
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/data/codec.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/fx/particle_system.h"
 #include "platform/ui/image.h"
 

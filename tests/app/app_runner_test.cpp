@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app_process.h"
+#include "platform/data/reflection.h"
 
 using apptest::AppTest;
 using apptest::RunResult;

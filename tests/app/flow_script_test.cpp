@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app_process.h"
+#include "platform/data/reflection.h"
 
 extern char** environ;
 
@@ -23,27 +24,49 @@ using apptest::RunResult;
 
 namespace {
 
-// The seed draws orders whose levels are placeholders with a "Next" button,
-// so the scripts can serve them by tapping.
-constexpr const char* kSeed = "3";
-
 std::filesystem::path scriptFile(const std::string& name) {
     return apptest::assetDir().parent_path() / "tests" / "scripts" / name;
 }
 
+// The command line a script's "# args:" line says it is played with, so the
+// test plays it as the window check does.
+std::vector<std::string> argsOf(const std::filesystem::path& script) {
+    std::ifstream in(script);
+    const std::string mark = "# args: ";
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(mark)) {
+            std::istringstream words(line.substr(mark.size()));
+            std::vector<std::string> args;
+            for (std::string word; words >> word;) args.push_back(word);
+            return args;
+        }
+    ADD_FAILURE() << script << " has no \"# args:\" line";
+    return {};
+}
+
+// A headless run of a committed script with its own arguments and `extra`.
+std::vector<std::string> playing(const std::filesystem::path& script,
+                                 std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--script", script.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    for (auto& arg : argsOf(script)) args.push_back(arg);
+    return args;
+}
+
 struct Flow {
     const char* script;
-    const char* ads;
+    const char* name;
 };
 
 class FlowScript : public AppTest, public ::testing::WithParamInterface<Flow> {};
 
+// The levels are finished by the level frame, so the orders the seed draws
+// may be any levels, placeholders or played ones.
 TEST_P(FlowScript, PlaysEveryScreenAroundTheLevels) {
     const Flow flow = GetParam();
     const auto shots = dir / "shots";
-    RunResult run = apptest::runGame({"--headless", "--data-dir", data().string(), "--script",
-                                      scriptFile(flow.script).string(), "--shots", shots.string(),
-                                      "--seed", kSeed, "--ads", flow.ads});
+    RunResult run = apptest::runGame(playing(
+        scriptFile(flow.script), {"--data-dir", data().string(), "--shots", shots.string()}));
     ASSERT_EQ(run.status, 0) << run.err;
     // The last screen of the flow was reached and photographed.
     bool customerService = false;
@@ -55,7 +78,18 @@ TEST_P(FlowScript, PlaysEveryScreenAroundTheLevels) {
 INSTANTIATE_TEST_SUITE_P(Ads, FlowScript,
                          ::testing::Values(Flow{"flow_fill.jsonl", "fill"},
                                            Flow{"flow_nofill.jsonl", "nofill"}),
-                         [](const auto& info) { return std::string(info.param.ads); });
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, FinishingALevelOutsideTheLevelSceneFailsTheRunNamingTheLine) {
+    const auto script = write("early.jsonl",
+                              "{\"action\": \"waitFor\", \"object\": \"Canvas/PlayButton\"}\n"
+                              "{\"action\": \"finishLevel\"}\n");
+    RunResult run = apptest::runGame({"--headless", "--data-dir", data().string(), "--scene",
+                                      "MainMenu", "--script", script.string()});
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("early.jsonl:2: finishLevel: no level is open"), std::string::npos)
+        << run.err;
+}
 
 std::map<std::string, nlohmann::json> storedTotals(const std::filesystem::path& data) {
     RunResult prefs = apptest::runGame({"--dump-prefs", "--data-dir", data.string()});
@@ -82,24 +116,22 @@ std::string withoutChecks(const std::filesystem::path& script) {
 
 TEST_F(AppTest, StoredProgressSurvivesAKillInTheMiddleOfTheFlow) {
     // A checkpoint: the whole flow once, ending cleanly.
-    RunResult first = apptest::runGame({"--headless", "--data-dir", data().string(), "--script",
-                                        scriptFile("flow_nofill.jsonl").string(), "--seed", kSeed,
-                                        "--ads", "nofill"});
+    RunResult first =
+        apptest::runGame(playing(scriptFile("flow_nofill.jsonl"), {"--data-dir", data().string()}));
     ASSERT_EQ(first.status, 0) << first.err;
     const auto checkpoint = storedTotals(data());
     ASSERT_GT(checkpoint.at("Coins").get<int>(), 0);
 
     // Play again and kill the game at a seeded random moment.
     const auto script = write("flow.jsonl", withoutChecks(scriptFile("flow_fill.jsonl")));
+    const auto played = playing(script, {"--data-dir", data().string()});
     std::mt19937 random(20240611);
     const auto killAfter =
         std::chrono::milliseconds(std::uniform_int_distribution<int>(1000, 4000)(random));
     const std::string binary = ATELIER_BINARY;
-    const std::string dataDir = data().string();
-    const std::string scriptPath = script.string();
-    std::vector<const char*> argv = {
-        binary.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--script", scriptPath.c_str(),
-        "--seed",       kSeed,        "--ads",      "fill",          nullptr};
+    std::vector<const char*> argv = {binary.c_str()};
+    for (auto& arg : played) argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     posix_spawn_file_actions_t quiet;

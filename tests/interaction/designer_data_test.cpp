@@ -3,6 +3,7 @@
 #include "../platform/core/probe.h"
 #include "interaction/my_drag_script.h"
 #include "interaction/picture_records.h"
+#include "platform/data/reflection.h"
 #include "platform/data/scene_loader.h"
 #include "platform/scratch/erase_progress.h"
 #include "platform/scratch/scratch_card.h"

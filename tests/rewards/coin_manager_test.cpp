@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../shell/flow_fixture.h"
+#include "platform/data/reflection.h"
 #include "platform/ui/button.h"
 #include "rewards/completation_manager.h"
 #include "rewards/targets.h"
@@ -139,10 +140,7 @@ TEST_F(CoinManagerTest, DirectWalletChangesDuringAFlightAreKept) {
 // The whole way: a completion screen whose coins are still flying when the
 // player continues, the menu after the loading scene, a purchase there.
 TEST_F(CoinManagerTest, NoCoinIsLostAcrossCompletionSceneChangeAndPurchase) {
-    game::keys::OrderIndex.write(1);
-    open("GamePlay");
-    frames(1);
-    tap("Canvas/Levels/BlushOn/Next");
+    finishLevel();
     // The player is quicker than the coins.
     ASSERT_TRUE(runUntil([&] { return coins->coinsInFlight() > 0; }, 2));
     component<game::CompletationManager>("Canvas/CompletionPanel").NextWorking();

@@ -12,12 +12,6 @@ namespace {
 const std::string kPanel = "Canvas/CompletionPanel";
 
 struct CompletionTest : ::testing::Test, test::FlowFixture {
-    void finishLevel() {
-        game::keys::OrderIndex.write(1);
-        open("GamePlay");
-        frames(1);
-        tap("Canvas/Levels/BlushOn/Next");
-    }
     game::CompletationManager& screen() { return component<game::CompletationManager>(kPanel); }
 };
 
@@ -40,6 +34,19 @@ TEST_F(CompletionTest, StoresTwentyHeartsThirtyFollowersAndFiftyCoinsPlusTheFlig
     EXPECT_EQ(text("Canvas/Shell/CoinCounter/Text"), "111");
     EXPECT_FALSE(active(kPanel + "/Panel/HeartBig"));
     EXPECT_TRUE(active(kPanel + "/Panel/Profile"));
+}
+
+TEST_F(CompletionTest, EveryLevelEndsOnTheSameScreenAndRewards) {
+    open("GamePlay");
+    const int levels = static_cast<int>(game::LevelManager::instance()->Level.size());
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        engine.store().deleteAll();
+        finishLevel(level);
+        ASSERT_TRUE(runUntil([] { return Coins.read() == 50; }, 5));
+        EXPECT_EQ(game::keys::Hearts.read(), 20);
+        EXPECT_EQ(game::keys::Follower.read(), 30);
+    }
 }
 
 TEST_F(CompletionTest, EachRewardIsStoredAtTheEndOfItsOwnCount) {

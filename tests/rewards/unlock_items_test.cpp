@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenes/scene_fixture.h"
+#include "platform/data/reflection.h"
 #include "shell/stored_keys.h"
 
 using nlohmann::json;

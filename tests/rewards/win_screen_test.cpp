@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenes/scene_fixture.h"
+#include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
 #include "platform/tween/designer_tween.h"
 #include "rewards/coin_manager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/reflection.h"
 #include "platform/ui/image.h"
 #include "rewards/bonus_level_manager.h"
 #include "scene_fixture.h"

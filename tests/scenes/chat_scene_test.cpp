@@ -1,5 +1,6 @@
 #include "scenes/chat_scene.h"
 
+#include "platform/data/reflection.h"
 #include "scene_fixture.h"
 #include "scenes/chat_scene_manager.h"
 #include "shell/stored_keys.h"

@@ -1,4 +1,5 @@
 #include "platform/core/random.h"
+#include "platform/data/reflection.h"
 #include "platform/ui/image.h"
 #include "scene_fixture.h"
 #include "scenes/customer_service_manager.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/data/reflection.h"
 #include "rewards/bonus_level_manager.h"
 #include "scene_fixture.h"
 #include "shell/stored_keys.h"

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "rewards/coin_manager.h"
+#include "shell/level_manager.h"
 #include "shell/stored_keys.h"
 
 namespace test {
@@ -42,6 +43,19 @@ struct FlowFixture : SceneFixture {
     void open(const std::string& name) {
         engine.scenes().loadScene(name);
         frames(1);
+    }
+
+    // Opens the level scene on level `index` (the stored order) and ends it
+    // through the level frame, as the level's last Finish button does, so
+    // the completion screen runs for real whichever level that is.
+    void finishLevel(int index = 0) {
+        game::keys::OrderIndex.write(index);
+        open("GamePlay");
+        frames(1);
+        game::LevelManager* frame = game::LevelManager::instance();
+        ASSERT_TRUE(frame && frame->openLevel()) << "level " << index << " did not open";
+        frame->FinishLevel();
+        ASSERT_TRUE(active("Canvas/CompletionPanel"));
     }
 
     float fill(const std::string& path) { return component<engine::Image>(path).fillAmount; }

@@ -2,6 +2,7 @@
 
 #include "flow_fixture.h"
 #include "platform/core/random.h"
+#include "platform/data/reflection.h"
 #include "shell/main_menu.h"
 
 using game::keys::OrderIndex;

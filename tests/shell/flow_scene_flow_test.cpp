@@ -112,6 +112,31 @@ TEST_F(SceneFlowTest, NoStoredLevelOrTheEffectsOnlyFlagLeaveTheRootsAsDesigned) 
     EXPECT_TRUE(game::LevelManager::instance()->P_Spark);
 }
 
+// The level frame ends the open level on the completion screen once; with no
+// level open it does nothing, and a frame without the screen says so.
+TEST_F(SceneFlowTest, TheLevelFrameFinishesOnlyAnOpenLevel) {
+    finishLevel(3);
+    game::LevelManager& frame = *game::LevelManager::instance();
+    EXPECT_EQ(frame.openLevel(), nullptr);  // the completion screen is up
+    EXPECT_TRUE(active("Canvas/Levels/FaceMaskOne"));
+
+    auto data = sceneFile("gameplay.json");
+    data["objects"][0]["components"][0]["b"] = true;
+    load(data, "GamePlay");
+    frames(2);
+    game::LevelManager::instance()->FinishLevel();
+    EXPECT_FALSE(active("Canvas/CompletionPanel"));
+
+    OrderIndex.write(2);
+    data["objects"][0]["components"][0]["b"] = false;
+    data["objects"][0]["components"][0].erase("CompletionPanel");
+    load(data, "GamePlay");
+    frames(2);
+    game::LevelManager::instance()->FinishLevel();
+    EXPECT_FALSE(active("Canvas/CompletionPanel"));
+    EXPECT_TRUE(logged("LevelManager has no CompletionPanel"));
+}
+
 TEST_F(SceneFlowTest, SlidersRestoreTheStoredVolumesWithoutWritingThemBack) {
     addSoundManager();
     game::keys::Sound.write(0.3f);

@@ -13,6 +13,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/data/scene_loader.h"
 #include "platform/store/store.h"
 #include "shell/stored_keys.h"

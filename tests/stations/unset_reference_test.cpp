@@ -9,6 +9,8 @@
 
 namespace {
 
+using engine::GameObject;
+
 // A station whose level reference the designer left unset: the drop writes
 // one designer error naming the object and the field, and the tool stays in
 // the player's hand instead of flying off into a half-played routine.

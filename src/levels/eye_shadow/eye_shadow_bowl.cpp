@@ -1,6 +1,7 @@
 #include "levels/eye_shadow/eye_shadow_bowl.h"
 
 #include "levels/eye_shadow/eys_shade_making.h"
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "platform/tween/sequence.h"
 #include "stations/station_kit.h"

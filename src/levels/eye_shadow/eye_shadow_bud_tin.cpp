@@ -1,6 +1,7 @@
 #include "levels/eye_shadow/eye_shadow_bud_tin.h"
 
 #include "interaction/my_drag_script.h"
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"

@@ -1,6 +1,7 @@
 #include "levels/eye_shadow/eye_shadow_grater.h"
 
 #include "levels/eye_shadow/eys_shade_making.h"
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "platform/tween/designer_tween.h"
 #include "stations/station_kit.h"

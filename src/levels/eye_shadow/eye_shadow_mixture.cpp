@@ -2,6 +2,7 @@
 
 #include "interaction/my_drag_script.h"
 #include "levels/eye_shadow/eys_shade_making.h"
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "stations/station_kit.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/core/game_object.h"
-#include "platform/data/codec.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "stations/mixing_station.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "levels/eye_shadow/eys_shade_making.h"
 
 #include "interaction/my_drag_script.h"
+#include "platform/data/reflection.h"
 #include "platform/tween/designer_tween.h"
 #include "stations/station_kit.h"
 

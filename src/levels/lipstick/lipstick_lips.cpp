@@ -1,5 +1,6 @@
 #include "levels/lipstick/lipstick_lips.h"
 
+#include "platform/data/reflection.h"
 #include "shell/sound_manager.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "levels/lipstick/lipstick_making_manager.h"
 
 #include "interaction/my_drag_script.h"
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/tween/sequence.h"

@@ -5,7 +5,7 @@
 #include "platform/core/coroutine.h"
 #include "platform/core/game_object.h"
 #include "platform/data/assets.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "stations/mixing_station.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "levels/lipstick/lipstick_tin.h"
 
 #include "levels/lipstick/lipstick_making_manager.h"
+#include "platform/data/reflection.h"
 #include "platform/data/required.h"
 #include "stations/station_kit.h"
 

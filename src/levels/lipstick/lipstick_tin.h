@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "stations/tin_station.h"
 
 namespace game {

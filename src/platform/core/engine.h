@@ -12,6 +12,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/screen_size.h"
 #include "platform/core/time.h"
 
 namespace engine {
@@ -78,6 +79,8 @@ struct EngineOptions {
     bool echoLog = true;
     Log::Level echoLevel = Log::Level::Info;  // the lowest level echoed to the console
     bool silentAudio = true;
+    // The picture's size until a frame output attaches and sets its own.
+    ScreenSize screen;
 };
 
 // Owns every engine subsystem and runs frames in the documented order:
@@ -110,6 +113,9 @@ public:
     MainThreadQueue& mainThread() { return mainThread_; }
     Network& network() { return network_; }
     Application& app() { return app_; }
+    // The size of the picture this engine draws (canvases scale to it).
+    ScreenSize& screen() { return screen_; }
+    const ScreenSize& screen() const { return screen_; }
     const EngineOptions& options() const { return options_; }
 
     // Per-frame work of the service stand-ins (ads, consent, analytics), run
@@ -137,6 +143,7 @@ private:
     MainThreadQueue mainThread_;
     Network network_;
     Application app_;
+    ScreenSize screen_;
     Scheduler scheduler_;
     SceneManager scenes_;
     std::unique_ptr<Store> store_;

@@ -1,6 +1,7 @@
 #include "platform/data/event_list.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/data/codec.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/data/required.h"
 
 namespace engine {
@@ -54,17 +55,6 @@ class FieldDeclaration {
   private:
     std::vector<FieldInfo>& fields_;
     size_t index_;
-};
-
-// An argument bound in an event list.
-struct Argument {
-    enum class Kind { None, Int, Float, Bool, Text, Object };
-    Kind kind = Kind::None;
-    int i = 0;
-    float f = 0.0f;
-    bool b = false;
-    std::string text;
-    Ref<GameObject> object;
 };
 
 // An operation callable from event lists.

@@ -4,7 +4,28 @@
 #include <array>
 #include <string_view>
 
+#include "platform/data/reflection.h"
+
 namespace engine {
+
+void AnimationKey::reflect(Reflector<AnimationKey>& r) {
+    r.field("time", &AnimationKey::time);
+    r.field("value", &AnimationKey::value);
+    r.field("sprite", &AnimationKey::sprite);
+}
+
+void AnimationTrack::reflect(Reflector<AnimationTrack>& r) {
+    r.field("path", &AnimationTrack::path);
+    r.field("property", &AnimationTrack::property);
+    r.field("keys", &AnimationTrack::keys);
+}
+
+void AnimationClip::reflect(Reflector<AnimationClip>& r) {
+    r.field("name", &AnimationClip::name);
+    r.field("length", &AnimationClip::length);
+    r.field("loop", &AnimationClip::loop);
+    r.field("tracks", &AnimationClip::tracks);
+}
 
 namespace {
 struct PropertyName {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/data/assets.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 
@@ -49,11 +49,7 @@ struct AnimationKey {
     KeyValue value;
     Sprite sprite;
 
-    static void reflect(Reflector<AnimationKey>& r) {
-        r.field("time", &AnimationKey::time);
-        r.field("value", &AnimationKey::value);
-        r.field("sprite", &AnimationKey::sprite);
-    }
+    static void reflect(Reflector<AnimationKey>& r);
 };
 
 // Key frames for one property of the player's object ("" path) or of a
@@ -73,11 +69,7 @@ struct AnimationTrack {
     int valueSize() const { return keys.empty() ? 0 : keys.front().value.size; }
     float lastKeyTime() const { return keys.empty() ? 0.0f : keys.back().time; }
 
-    static void reflect(Reflector<AnimationTrack>& r) {
-        r.field("path", &AnimationTrack::path);
-        r.field("property", &AnimationTrack::property);
-        r.field("keys", &AnimationTrack::keys);
-    }
+    static void reflect(Reflector<AnimationTrack>& r);
 };
 
 // A named animation the designer plays on an AnimationPlayer.
@@ -90,12 +82,7 @@ struct AnimationClip {
     // The length, or the time of the latest key when none is given.
     float duration() const;
 
-    static void reflect(Reflector<AnimationClip>& r) {
-        r.field("name", &AnimationClip::name);
-        r.field("length", &AnimationClip::length);
-        r.field("loop", &AnimationClip::loop);
-        r.field("tracks", &AnimationClip::tracks);
-    }
+    static void reflect(Reflector<AnimationClip>& r);
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/fx/animation_clip.h"
 #include "platform/fx/clip_playback.h"
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/data/codec.h"
+
 namespace engine {
 
 void Codec<FloatRange>::read(const nlohmann::json& j, FloatRange& v, BindContext& ctx) {
@@ -19,6 +21,10 @@ void Codec<FloatRange>::read(const nlohmann::json& j, FloatRange& v, BindContext
     // A range written high-to-low still means "somewhere between the two".
     if (r.min > r.max) std::swap(r.min, r.max);
     v = r;
+}
+
+nlohmann::json Codec<FloatRange>::write(const FloatRange& v) {
+    return nlohmann::json::array({v.min, v.max});
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/random.h"
-#include "platform/data/codec.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 
@@ -17,9 +17,7 @@ struct FloatRange {
 template <>
 struct Codec<FloatRange> {
     static void read(const nlohmann::json& j, FloatRange& v, BindContext& ctx);
-    static nlohmann::json write(const FloatRange& v) {
-        return nlohmann::json::array({v.min, v.max});
-    }
+    static nlohmann::json write(const FloatRange& v);
     static void remap(FloatRange&, const RefRemap&) {}
 };
 

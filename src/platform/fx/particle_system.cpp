@@ -9,11 +9,22 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflection.h"
 #include "platform/render/painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/draw_order.h"
 
 namespace engine {
+
+void ParticleBurst::reflect(Reflector<ParticleBurst>& r) {
+    r.field("time", &ParticleBurst::time);
+    r.field("count", &ParticleBurst::count);
+}
+
+void OverLife::reflect(Reflector<OverLife>& r) {
+    r.field("start", &OverLife::start);
+    r.field("end", &OverLife::end);
+}
 
 namespace {
 // A cycle shorter than this would make a looping effect spin in place.

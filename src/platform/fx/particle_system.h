@@ -5,7 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/data/assets.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/fx/float_range.h"
 #include "platform/ui/drawable.h"
 
@@ -31,10 +31,7 @@ struct ParticleBurst {
     float time = 0.0f;
     int count = 10;
 
-    static void reflect(Reflector<ParticleBurst>& r) {
-        r.field("time", &ParticleBurst::time);
-        r.field("count", &ParticleBurst::count);
-    }
+    static void reflect(Reflector<ParticleBurst>& r);
 };
 
 // Multipliers at birth and at death, interpolated linearly over a particle's life.
@@ -43,10 +40,7 @@ struct OverLife {
     float end = 1.0f;
 
     float at(float t) const { return start + (end - start) * t; }
-    static void reflect(Reflector<OverLife>& r) {
-        r.field("start", &OverLife::start);
-        r.field("end", &OverLife::end);
-    }
+    static void reflect(Reflector<OverLife>& r);
 };
 
 // A small CPU emitter: sparkles, bubbles and puffs around the tools. It emits

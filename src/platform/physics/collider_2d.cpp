@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/physics/world_shapes.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ void BoxCollider2D::addShape(WorldShapes& out) {
     const glm::vec2 h = 0.5f * size;
     const glm::vec2 corners[] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
     out.addPolygon(corners, offset);
+}
+
+nlohmann::json Codec<CapsuleDirection2D>::write(const CapsuleDirection2D& v) {
+    return static_cast<int>(v);
 }
 
 void Codec<CapsuleDirection2D>::read(const nlohmann::json& j, CapsuleDirection2D& v,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 template <>
 struct Codec<CapsuleDirection2D> {
     static void read(const nlohmann::json& j, CapsuleDirection2D& v, BindContext& ctx);
-    static nlohmann::json write(const CapsuleDirection2D& v) { return static_cast<int>(v); }
+    static nlohmann::json write(const CapsuleDirection2D& v);
     static void remap(CapsuleDirection2D&, const RefRemap&) {}
 };
 

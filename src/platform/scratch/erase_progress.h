@@ -4,7 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/data/event_list.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/scratch/scratch_card.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/canvas.h"
 

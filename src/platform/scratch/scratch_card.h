@@ -5,7 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/data/assets.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/scratch/scratch_mask.h"
 #include "platform/scratch/sprite_pixels.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/ui/draw_order.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/render/painter.h"
 #include "platform/scratch/scratch_card.h"
 #include "platform/ui/graphic.h"

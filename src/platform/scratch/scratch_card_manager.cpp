@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/scratch/scratch_card_image.h"
 
 namespace engine {

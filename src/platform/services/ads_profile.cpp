@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/data/reflection.h"
+
 namespace engine {
 
 namespace {

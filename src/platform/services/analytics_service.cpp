@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 #include "platform/services/service_worker.h"
 
 namespace engine {

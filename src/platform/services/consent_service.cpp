@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/engine.h"
+#include "platform/data/reflection.h"
 
 namespace engine {
 

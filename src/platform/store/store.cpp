@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/data/reflection.h"
 #include "platform/store/move_aside.h"
 #include "platform/store/prefs_file.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/data/event_list.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_handle.h"
 

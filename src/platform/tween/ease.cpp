@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/data/codec.h"
+
 namespace engine {
 
 namespace {
@@ -159,6 +161,14 @@ void Codec<LoopType>::read(const nlohmann::json& j, LoopType& v, BindContext& ct
         v = LoopType::Yoyo;
     else
         detail::typeError(ctx, "a loop type (\"Restart\" or \"Yoyo\")", j);
+}
+
+nlohmann::json Codec<Ease>::write(const Ease& v) {
+    return std::string(easeName(v));
+}
+
+nlohmann::json Codec<LoopType>::write(const LoopType& v) {
+    return v == LoopType::Yoyo ? "Yoyo" : "Restart";
 }
 
 }  // namespace engine

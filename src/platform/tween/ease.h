@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/data/codec.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ enum class LoopType : uint8_t {
 template <>
 struct Codec<Ease> {
     static void read(const nlohmann::json& j, Ease& v, BindContext& ctx);
-    static nlohmann::json write(const Ease& v) { return std::string(easeName(v)); }
+    static nlohmann::json write(const Ease& v);
     static void remap(Ease&, const RefRemap&) {}
 };
 
@@ -54,9 +54,7 @@ struct Codec<Ease> {
 template <>
 struct Codec<LoopType> {
     static void read(const nlohmann::json& j, LoopType& v, BindContext& ctx);
-    static nlohmann::json write(const LoopType& v) {
-        return v == LoopType::Yoyo ? "Yoyo" : "Restart";
-    }
+    static nlohmann::json write(const LoopType& v);
     static void remap(LoopType&, const RefRemap&) {}
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include "platform/data/reflection.h"
+
 namespace engine {
 
 void Button::OnPointerClick(PointerEvent& /*e*/) {

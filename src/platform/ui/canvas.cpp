@@ -5,32 +5,19 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 
 namespace engine {
 
-namespace {
-
-struct ScreenSize {
-    int width = Screen::kDefaultWidth;
-    int height = Screen::kDefaultHeight;
-};
-
-ScreenSize& screenSize() {
-    static ScreenSize size;
-    return size;
-}
-
-}  // namespace
-
 int Screen::width() {
-    return screenSize().width;
+    return Engine::exists() ? Engine::current().screen().width() : kDefaultWidth;
 }
 int Screen::height() {
-    return screenSize().height;
+    return Engine::exists() ? Engine::current().screen().height() : kDefaultHeight;
 }
 
 void Screen::setSize(int w, int h) {
-    screenSize() = {std::max(w, 1), std::max(h, 1)};
+    if (Engine::exists()) Engine::current().screen().set(w, h);
 }
 
 // The camera looks at the origin and shows 10 world units from the bottom

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/data/reflection.h"
+#include "platform/core/screen_size.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace engine {
 
@@ -51,14 +52,15 @@ class Canvas : public Behaviour {
     static void reflect(Reflector<Canvas>& r);
 };
 
-// Screen size the canvases scale to (set by the window or the headless runner).
+// The current engine's screen size, which the canvases scale to (set by the
+// frame output it draws to; the default size while no engine runs).
 struct Screen {
-    static constexpr int kDefaultWidth = 540;
-    static constexpr int kDefaultHeight = 960;
+    static constexpr int kDefaultWidth = ScreenSize::kDefaultWidth;
+    static constexpr int kDefaultHeight = ScreenSize::kDefaultHeight;
 
     static int width();
     static int height();
-    // Sizes below one pixel are raised to one, so nothing divides by zero.
+    // Sets the current engine's size (raised to one pixel at least).
     static void setSize(int w, int h);
     // Screen pixels per world unit (camera shows 10 world units vertically).
     static float pixelsPerUnit() { return static_cast<float>(height()) / Canvas::kWorldHeight; }

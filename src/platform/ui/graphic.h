@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 #include "platform/ui/drawable.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 
 namespace engine {
 

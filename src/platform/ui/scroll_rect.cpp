@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflection.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {

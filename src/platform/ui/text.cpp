@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include "platform/data/reflection.h"
+
 namespace engine {
 
 void Text::reflect(Reflector<Text>& r) {

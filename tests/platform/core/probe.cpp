@@ -1,3 +1,5 @@
 #include "probe.h"
 
+#include "platform/data/reflection.h"
+
 ATELIER_REGISTER(test::Probe)

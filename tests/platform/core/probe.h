@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/data/event_list.h"
-#include "platform/data/reflection.h"
+#include "platform/data/reflection_fwd.h"
 
 namespace test {
 

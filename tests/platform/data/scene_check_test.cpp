@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "../core/probe.h"
+#include "platform/data/reflection.h"
 #include "platform/data/scene_loader.h"
 
 namespace checktest {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/reflection.h"
 #include "platform/data/scene_loader.h"
 #include "../core/probe.h"
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "fx_fixture.h"
+#include "platform/data/reflection.h"
 #include "platform/data/scene_loader.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "fx_fixture.h"
+#include "platform/data/reflection.h"
 #include "platform/data/scene_loader.h"
 
 using engine::GameObject;

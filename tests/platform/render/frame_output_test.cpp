@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "platform/core/engine.h"
 #include "platform/render/screen_capture.h"
 #include "render_fixture.h"
 
@@ -48,6 +49,29 @@ TEST_F(FrameOutputTest, HeadlessDrawsInTheRenderStepAndWritesPngs) {
     EXPECT_TRUE(output.savePng(dir / "frame.png"));
     EXPECT_TRUE(isPng(dir / "frame.png"));
     EXPECT_FALSE(output.savePng(dir / "no" / "such" / "folder.png"));
+}
+
+// Two engines in one process each keep the size of the picture drawn for
+// them; the canvases of whichever engine runs scale to its own.
+TEST_F(FrameOutputTest, EachEngineKeepsItsOwnScreenSize) {
+    app::FrameOutput small(true, 540, 960);
+    ASSERT_TRUE(small.ready()) << small.error();
+    {
+        engine::EngineOptions options = EngineFixture::options();
+        options.screen = {2160, 3840};
+        engine::Engine other(options);
+        EXPECT_EQ(engine::Screen::height(), 3840) << "a new engine starts at its options' size";
+        app::FrameOutput large(true, 1080, 1920);
+        ASSERT_TRUE(large.ready()) << large.error();
+        large.attach(other);
+        EXPECT_EQ(other.screen().width(), 1080);
+        EXPECT_EQ(other.screen().height(), 1920);
+        EXPECT_EQ(engine::Screen::worldToScreen({0, 5, 0}), glm::vec2(540, 1920));
+        EXPECT_EQ(engine.screen().width(), 540) << "the first engine keeps its size";
+        EXPECT_EQ(engine.screen().height(), 960);
+    }
+    EXPECT_EQ(engine::Screen::width(), 540);
+    EXPECT_EQ(engine::Screen::worldToScreen({0, 5, 0}), glm::vec2(270, 960));
 }
 
 // The dummy video driver gives a real window with SDL's software renderer.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "../core/probe.h"
+#include "platform/data/reflection.h"
 #include "platform/services/ads_scene_presenter.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"

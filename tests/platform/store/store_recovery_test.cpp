@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "platform/data/reflection.h"
 #include "platform/store/move_aside.h"
 #include "platform/store/store.h"
 #include "store_test_support.h"

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/reflection.h"
 #include "platform/store/player_prefs.h"
 #include "store_test_support.h"
 

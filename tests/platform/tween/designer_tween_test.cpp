@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "../core/probe.h"
+#include "platform/data/reflection.h"
 #include "platform/data/scene_loader.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_manager.h"

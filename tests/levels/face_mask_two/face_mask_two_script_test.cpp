@@ -1,0 +1,31 @@
+// The face mask two level played by the built game from its input script, as
+// a tester would: from the main menu, pointer input only, headless.
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "../../app/app_process.h"
+
+namespace {
+
+struct FaceMaskTwoScriptTest : apptest::AppTest {};
+
+TEST_F(FaceMaskTwoScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
+    // Seed 2 makes the face mask two order the order of the day.
+    const auto run =
+        apptest::runGame({"--headless", "--scene", "MainMenu", "--seed", "2", "--data-dir",
+                          data().string(), "--shots", (dir / "shots").string(), "--script",
+                          std::string(ATELIER_TEST_DIR) + "/scripts/face_mask_two_level.jsonl"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "shots"))
+        names.insert(entry.path().filename().string().substr(4));  // past "NNN-"
+    for (const char* phase :
+         {"choose-fruit.png", "kiwi-chosen.png", "fruit-in-machine.png", "juicing.png",
+          "keep-going.png", "mask-ready.png", "face.png", "mask-on.png", "mask-folded.png",
+          "mask-off.png", "glowing.png", "completion.png"})
+        EXPECT_TRUE(names.count(phase)) << "no screenshot " << phase;
+}
+
+}  // namespace
