@@ -12,7 +12,7 @@ namespace test {
 
 // Records its life-cycle calls as "name:Event" into a shared journal.
 class Probe : public engine::Behaviour {
-public:
+  public:
     static std::vector<std::string>& journal() {
         static std::vector<std::string> j;
         return j;
@@ -38,7 +38,7 @@ public:
     int updates = 0;
     static void reflect(engine::Reflector<Probe>& r);
 
-private:
+  private:
     void note(const char* what) { journal().push_back(label + ":" + what); }
 };
 
