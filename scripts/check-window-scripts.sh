@@ -15,6 +15,8 @@ trap 'rm -rf "$work"' EXIT
 status=0
 pids=()
 n=0
+# Display numbers of our own, apart from any other run of this check.
+first_display=$((1000 + ($$ % 500) * 40))
 for script in "$root"/assets/scripts/*.jsonl "$root"/tests/scripts/*.jsonl; do
   args="$(sed -n 's/^# args: //p' "$script" | head -n 1)"
   if [ -z "$args" ]; then
@@ -28,7 +30,7 @@ for script in "$root"/assets/scripts/*.jsonl "$root"/tests/scripts/*.jsonl; do
     # Window mode: no dummy video driver; leaks of the display libraries at
     # exit are theirs, not the game's.
     # shellcheck disable=SC2086
-    if ! xvfb-run -n $((140 + n)) -s "-screen 0 720x1280x24" \
+    if ! xvfb-run -n $((first_display + n)) -s "-screen 0 720x1280x24" \
         env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
         "$build/atelier" $args --data-dir "$work/$name" --script "$script" \
         > "$work/$name.log" 2>&1; then

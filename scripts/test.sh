@@ -10,4 +10,6 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1
 build/debug/atelier --check-scenes
 if grep -rnE '^\s*#\s*include\s*"levels/' src/stations; then echo "src/stations must not include a levels/ header" >&2; exit 1; fi
+# Every tracked source in the committed .clang-format style.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"

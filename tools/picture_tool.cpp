@@ -59,8 +59,8 @@ std::string caption(const std::filesystem::path& shot) {
 void drawCaption(SDL_Surface* page, TTF_Font* font, const std::string& text, int x, int y) {
     Surface label(TTF_RenderUTF8_Blended(font, text.c_str(), kPlum));
     if (!label) return;
-    SDL_Rect at{x + (kThumbWidth - label->w) / 2, y + (kCaptionHeight - label->h) / 2,
-                label->w, label->h};
+    SDL_Rect at{x + (kThumbWidth - label->w) / 2, y + (kCaptionHeight - label->h) / 2, label->w,
+                label->h};
     SDL_BlitSurface(label.get(), nullptr, page, &at);
 }
 
@@ -76,7 +76,8 @@ int contactSheet(const char* out, const std::vector<std::filesystem::path>& shot
     if (!font) return fail(std::string("cannot open the font ") + kFont);
     for (size_t i = 0; i < shots.size(); ++i) {
         const int x = kGap + static_cast<int>(i % kColumns) * (kThumbWidth + kGap);
-        const int y = kGap + static_cast<int>(i / kColumns) * (kThumbHeight + kCaptionHeight + kGap);
+        const int y =
+            kGap + static_cast<int>(i / kColumns) * (kThumbHeight + kCaptionHeight + kGap);
         Surface shot(IMG_Load(shots[i].c_str()));
         if (shot) {
             SDL_Rect to{x, y, kThumbWidth, kThumbHeight};

@@ -24,50 +24,69 @@ std::filesystem::path defaultDataDir() {
 ParseResult parseCommandLine(int argc, const char* const* argv) {
     Options o;
     std::string script, record, shots, dataDir, assets, gallery, pick;
-    CLI::App cli{"Beauty Atelier: make lipstick, blush, eye shadow and face masks for your customers."};
+    CLI::App cli{
+        "Beauty Atelier: make lipstick, blush, eye shadow and face masks for your customers."};
     cli.set_version_flag("--version", version());
 
     const char* play = "Play";
-    cli.add_option("--data-dir", dataDir, "Where the saves, log, analytics and gallery live")->group(play);
-    cli.add_option("--scene", o.scene, "Start in the named scene instead of the first")->group(play);
+    cli.add_option("--data-dir", dataDir, "Where the saves, log, analytics and gallery live")
+        ->group(play);
+    cli.add_option("--scene", o.scene, "Start in the named scene instead of the first")
+        ->group(play);
     cli.add_option("--gallery", gallery, "Folder that holds the photo albums")->group(play);
 
     const char* automation = "Automation";
-    cli.add_flag("--headless", o.headless, "Run without a window (simulated clock, 60 frames a second)")
+    cli.add_flag("--headless", o.headless,
+                 "Run without a window (simulated clock, 60 frames a second)")
         ->group(automation);
     cli.add_option("--script", script, "Play an input script (JSON lines)")
-        ->check(CLI::ExistingFile)->group(automation);
-    cli.add_option("--record", record, "Write the player's input as an input script")->group(automation);
+        ->check(CLI::ExistingFile)
+        ->group(automation);
+    cli.add_option("--record", record, "Write the player's input as an input script")
+        ->group(automation);
     cli.add_option("--shots", shots, "Write screenshots into this folder")->group(automation);
     cli.add_option("--seed", o.seed, "Seed of the random source")->group(automation);
-    cli.add_option("--max-seconds", o.maxSeconds, "End a headless run after this many game-clock seconds")
-        ->check(CLI::NonNegativeNumber)->group(automation);
+    cli.add_option("--max-seconds", o.maxSeconds,
+                   "End a headless run after this many game-clock seconds")
+        ->check(CLI::NonNegativeNumber)
+        ->group(automation);
     cli.add_option("--width", o.width, "Headless frame width in pixels")
-        ->check(CLI::Range(90, 4320))->group(automation);
+        ->check(CLI::Range(90, 4320))
+        ->group(automation);
     cli.add_option("--height", o.height, "Headless frame height in pixels")
-        ->check(CLI::Range(160, 7680))->group(automation);
+        ->check(CLI::Range(160, 7680))
+        ->group(automation);
     cli.add_option("--pick", pick, "Picture the gallery picker answers with")
-        ->check(CLI::ExistingFile)->group(automation);
+        ->check(CLI::ExistingFile)
+        ->group(automation);
 
     const char* services = "Services";
-    cli.add_option("--ads", o.ads, "Ads stand-in profile (fill, nofill, error, slow, tiers, showfail) or a JSON file")
+    cli.add_option(
+           "--ads", o.ads,
+           "Ads stand-in profile (fill, nofill, error, slow, tiers, showfail) or a JSON file")
         ->group(services);
-    cli.add_option("--consent", o.consent, "Consent stand-in profile (required, not-required, error-update, error-form, denied)")
+    cli.add_option(
+           "--consent", o.consent,
+           "Consent stand-in profile (required, not-required, error-update, error-form, denied)")
         ->check(CLI::IsMember({"required", "not-required", "error-update", "error-form", "denied"}))
         ->group(services);
     cli.add_flag("--offline", o.offline, "Start with the network unreachable")->group(services);
-    cli.add_option("--permissions", o.permissions, "How runtime permission requests are answered (grant, refuse)")
-        ->check(CLI::IsMember({"grant", "refuse"}))->group(services);
+    cli.add_option("--permissions", o.permissions,
+                   "How runtime permission requests are answered (grant, refuse)")
+        ->check(CLI::IsMember({"grant", "refuse"}))
+        ->group(services);
 
     const char* diagnostics = "Diagnostics";
-    cli.add_flag("--verbose", o.verbose, "Echo the whole log on the console, not only warnings and errors")
+    cli.add_flag("--verbose", o.verbose,
+                 "Echo the whole log on the console, not only warnings and errors")
         ->group(diagnostics);
     cli.add_flag("--check-scenes", o.checkScenes, "Validate every scene of the build list and exit")
         ->group(diagnostics);
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print the stored player state as JSON and exit")
         ->group(diagnostics);
     cli.add_option("--assets", assets, "Asset folder (scenes, sprites)")
-        ->check(CLI::ExistingDirectory)->group(diagnostics);
+        ->check(CLI::ExistingDirectory)
+        ->group(diagnostics);
 
     ParseResult result;
     try {
@@ -80,7 +99,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;
-        result.message = std::string("atelier: ") + e.what() + "\nRun with --help for the options.\n";
+        result.message =
+            std::string("atelier: ") + e.what() + "\nRun with --help for the options.\n";
         return result;
     }
     o.script = script;

@@ -140,7 +140,8 @@ void GameRunner::setUpPhotoServices() {
     gallery_ = std::make_unique<engine::GalleryService>();
     if (!options_.gallery.empty()) gallery_->setRoot(options_.gallery);
     if (!options_.pick.empty()) gallery_->setNextPick(options_.pick);
-    if (!options_.headless && options_.script.empty()) gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
+    if (!options_.headless && options_.script.empty())
+        gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
 }
 
 bool GameRunner::setUp(std::string& error) {
@@ -329,7 +330,8 @@ int GameRunner::runWindow() {
 
 int GameRunner::finish() {
     if (recorder_) recorder_->finish(framesRun_);
-    if (output_ && !options_.headless) WindowSizeMemory(options_.dataDir).save(output_->windowSize());
+    if (output_ && !options_.headless)
+        WindowSizeMemory(options_.dataDir).save(output_->windowSize());
     if (!options_.shots.empty() && !takeScreenshot("last"))
         engine_->log().warning("The last screenshot could not be written");
     if (script_ && script_->failed()) return failWith(script_->error(), 1);

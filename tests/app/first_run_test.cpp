@@ -80,9 +80,9 @@ namespace {
 using BackKeyScriptTest = apptest::AppTest;
 
 TEST_F(BackKeyScriptTest, TheBackKeyAsksBeforeQuittingAndClosesPanels) {
-    const auto run = apptest::runGame(
-        {"--headless", "--scene", "MainMenu", "--seed", "1", "--data-dir", data().string(),
-         "--script", std::string(ATELIER_TEST_DIR) + "/scripts/back_key.jsonl"});
+    const auto run = apptest::runGame({"--headless", "--scene", "MainMenu", "--seed", "1",
+                                       "--data-dir", data().string(), "--script",
+                                       std::string(ATELIER_TEST_DIR) + "/scripts/back_key.jsonl"});
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

@@ -1,5 +1,6 @@
 // The whole game around the levels played through the pointer by the flow
-// scripts, and the stored progress surviving a kill in the middle of it.
+// scripts (each level finished by the level frame, whichever it is), and the
+// stored progress surviving a kill in the middle of it.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>

@@ -1,9 +1,10 @@
 // The back key closes the panel shown last; a hidden panel no longer answers.
+#include "shell/back_key.h"
+
 #include <gtest/gtest.h>
 
 #include "../platform/core/probe.h"
 #include "platform/core/engine.h"
-#include "shell/back_key.h"
 
 using engine::GameObject;
 

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-const std::string& Component::tag() const { return owner_->tag(); }
+const std::string& Component::tag() const {
+    return owner_->tag();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -41,12 +45,16 @@ void Behaviour::StartCoroutine(Task task) {
     Engine::current().scheduler().start(*this, std::move(task));
 }
 
-void Behaviour::StopAllCoroutines() { Engine::current().scheduler().stopAll(*this); }
+void Behaviour::StopAllCoroutines() {
+    Engine::current().scheduler().stopAll(*this);
+}
 
 void Behaviour::Invoke(std::function<void()> fn, float delay) {
     Engine::current().scheduler().invoke(*this, std::move(fn), delay);
 }
 
-void Behaviour::CancelInvoke() { Engine::current().scheduler().cancelInvokes(*this); }
+void Behaviour::CancelInvoke() {
+    Engine::current().scheduler().cancelInvokes(*this);
+}
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct WaitState {
 //       ...
 //   }
 class Task {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         Task get_return_object() {
@@ -57,7 +57,7 @@ public:
         handle_ = {};
     }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -79,8 +79,12 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double s) {
     return {{WaitState::Kind::RealSeconds, s}};
 }
 // Waits until the next frame's update.
-inline detail::WaitAwaiter NextFrame() { return {{WaitState::Kind::NextFrame, 0.0}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{WaitState::Kind::NextFrame, 0.0}};
+}
 // Waits until the current frame has been rendered.
-inline detail::WaitAwaiter WaitForEndOfFrame() { return {{WaitState::Kind::EndOfFrame, 0.0}}; }
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    return {{WaitState::Kind::EndOfFrame, 0.0}};
+}
 
 }  // namespace engine

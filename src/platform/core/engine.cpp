@@ -49,8 +49,8 @@ void Application::setForeground(bool on) {
     for (auto& fn : observers) fn(on);
 }
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed),
-      screen_(options_.screen) {
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), random_(options_.seed), screen_(options_.screen) {
     previous_ = g_current;
     g_current = this;
     log_.setEcho(options_.echoLog);

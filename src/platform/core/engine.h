@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/log.h"
 #include "platform/core/component.h"
+#include "platform/core/log.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
@@ -25,17 +25,17 @@ class AudioDevice;
 
 // Network reachability as the game sees it.
 class Network {
-public:
+  public:
     bool reachable() const { return reachable_; }
     void setReachable(bool on) { reachable_ = on; }
 
-private:
+  private:
     bool reachable_ = true;
 };
 
 // Application-level requests the game makes of its host.
 class Application {
-public:
+  public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     void openUrl(const std::string& url);
@@ -57,7 +57,7 @@ public:
     void setSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
     int sleepTimeout() const { return sleepTimeout_; }
 
-private:
+  private:
     bool quitRequested_ = false;
     bool foreground_ = true;
     int sleepTimeout_ = -2;  // the system's own setting
@@ -88,7 +88,7 @@ struct EngineOptions {
 // and delayed calls, tweens, end-of-frame destroys, scene change, render,
 // end-of-frame waits, store commit.
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -130,7 +130,7 @@ public:
     // Behaviours enabled for the first time get Start before their first Update.
     void queueStart(class Behaviour& b);
 
-private:
+  private:
     void runFixedSteps();
     void runStarts();
     void runUpdates();

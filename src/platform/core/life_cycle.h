@@ -8,7 +8,7 @@ class Behaviour;
 // The behaviour life cycle rules in one place: activation and deactivation
 // cascades, enable/disable, and destruction.
 class LifeCycle {
-public:
+  public:
     // Awake/OnEnable for every behaviour now active below `root` (inclusive).
     static void activate(GameObject& root);
     // OnDisable for every behaviour that was enabled below `root`, and stops

@@ -15,7 +15,7 @@ namespace engine {
 // game keeps its console to warnings and errors unless asked for more).
 // Designer errors are logged once each.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
 
     void openFile(const std::filesystem::path& file);
@@ -35,7 +35,7 @@ public:
     // Observers see every line (the test harness and tools).
     void addObserver(std::function<void(Level, const std::string&)> fn);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::ofstream file_;
     bool echo_ = true;

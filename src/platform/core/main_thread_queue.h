@@ -10,13 +10,13 @@ namespace engine {
 // Work posted from other threads (service stand-ins) and run on the main
 // thread at the start of the next frame.
 class MainThreadQueue {
-public:
+  public:
     MainThreadQueue() : mainThread_(std::this_thread::get_id()) {}
     void post(std::function<void()> fn);
     void drain();
     bool onMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     std::thread::id mainThread_;

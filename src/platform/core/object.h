@@ -16,18 +16,18 @@ struct ObjectCell {
 
 // Base of scene objects and components.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     const std::shared_ptr<ObjectCell>& cell() const { return cell_; }
 
-protected:
+  protected:
     // A copy is a new object with a liveness cell of its own (deep copies of
     // components start from the original's field values).
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
 
-private:
+  private:
     std::shared_ptr<ObjectCell> cell_;
 };
 
@@ -35,7 +35,7 @@ private:
 // Designer fields, tween targets and callbacks hold these.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : cell_(target ? static_cast<const Object*>(target)->cell() : nullptr) {}
@@ -44,9 +44,7 @@ public:
         static_assert(std::is_base_of_v<T, U>, "Ref widening only");
     }
 
-    T* get() const {
-        return cell_ && cell_->object ? static_cast<T*>(cell_->object) : nullptr;
-    }
+    T* get() const { return cell_ && cell_->object ? static_cast<T*>(cell_->object) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -55,7 +53,7 @@ public:
 
     const std::shared_ptr<ObjectCell>& rawCell() const { return cell_; }
 
-private:
+  private:
     std::shared_ptr<ObjectCell> cell_;
 };
 

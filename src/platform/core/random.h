@@ -8,7 +8,7 @@ namespace engine {
 // The game's single seedable random source, so that a headless run with a
 // given seed replays exactly.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : rng_(seed) {}
     void seed(uint64_t s) { rng_.seed(s); }
     // Integer in [min, max), like a designer expects from Range(0, 5).
@@ -18,7 +18,7 @@ public:
     float value() { return range(0.0f, 1.0f); }
     std::mt19937_64& generator() { return rng_; }
 
-private:
+  private:
     std::mt19937_64 rng_;
 };
 

@@ -14,7 +14,7 @@ class Transform;
 // The objects of one opened scene. A scene becomes live once its data is
 // loaded; from then on behaviours' life cycles run as objects appear.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -37,7 +37,7 @@ public:
     // Disables and destroys every object now (scene unload).
     void unload();
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class SceneManager;

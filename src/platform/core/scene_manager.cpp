@@ -24,7 +24,9 @@ SceneManager::SceneManager()
     persistent_->goLive();
 }
 
-SceneManager::~SceneManager() { clear(); }
+SceneManager::~SceneManager() {
+    clear();
+}
 
 std::optional<int> SceneManager::buildIndexOf(std::string_view name) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
@@ -75,7 +77,9 @@ Scene& SceneManager::openBuilt(std::string name, const std::function<void(Scene&
     return *active_;
 }
 
-std::vector<Scene*> SceneManager::scenes() { return {persistent_.get(), active_.get()}; }
+std::vector<Scene*> SceneManager::scenes() {
+    return {persistent_.get(), active_.get()};
+}
 
 void SceneManager::applyPendingChange() {
     if (!pending_) return;

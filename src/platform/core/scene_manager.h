@@ -20,7 +20,7 @@ struct SceneEntry {
 // during a frame happens at the end of that frame; objects marked to survive
 // move to a scene of their own that is never unloaded.
 class SceneManager {
-public:
+  public:
     // Fills a fresh scene from its entry; returns false (after logging) when
     // the data could not be read.
     using Loader = std::function<bool(Scene&, const SceneEntry&)>;
@@ -57,7 +57,7 @@ public:
     // Unloads everything (shutdown).
     void clear();
 
-private:
+  private:
     std::vector<SceneEntry> buildList_;
     Loader loader_;
     std::unique_ptr<Scene> active_;

@@ -4,7 +4,7 @@ namespace engine {
 
 // Game time runs under the global time scale; real time does not.
 class Clock {
-public:
+  public:
     static constexpr double kFixedStep = 0.02;
 
     void beginFrame(double realDelta) {
@@ -23,7 +23,7 @@ public:
     void setTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
     long frameCount() const { return frameCount_; }
 
-private:
+  private:
     double delta_ = 0.0;
     double unscaledDelta_ = 0.0;
     double time_ = 0.0;

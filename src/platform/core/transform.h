@@ -17,7 +17,7 @@ class GameObject;
 // the same point expressed relative to the anchor reference in the parent's
 // rectangle.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -75,7 +75,7 @@ public:
     glm::vec2 anchoredPosition() const;
     void setAnchoredPosition(glm::vec2 p);
 
-private:
+  private:
     friend class GameObject;
     glm::vec2 anchorReference() const;
 

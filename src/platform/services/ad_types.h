@@ -14,7 +14,13 @@ std::string_view adPositionName(AdPosition p);
 // Standard banner (320 x 50 points) or medium rectangle (300 x 250 points).
 enum class AdSize { Banner, MediumRectangle };
 
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation
+};
 
 enum class AppState { Foreground, Background };
 
@@ -59,6 +65,7 @@ using InitializationStatus = std::vector<AdapterStatus>;
 // The class names the stand-in reports in its adapter report: its own core,
 // and the example mediation adapter it ships with.
 inline constexpr std::string_view kAdsCoreAdapterName = "AtelierAdsCore";
-inline constexpr std::string_view kExampleAdapterName = "com.atelier.ads.mediation.ExampleClassAdapter";
+inline constexpr std::string_view kExampleAdapterName =
+    "com.atelier.ads.mediation.ExampleClassAdapter";
 
 }  // namespace engine

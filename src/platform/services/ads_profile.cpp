@@ -30,9 +30,12 @@ bool readBehaviour(const Json& j, AdUnitBehaviour& into, const std::string& wher
         if (key == "match") continue;
         if (key == "load") {
             const std::string v = value.is_string() ? value.get<std::string>() : "";
-            if (v == "fill") into.load = AdUnitBehaviour::Load::Fill;
-            else if (v == "nofill") into.load = AdUnitBehaviour::Load::NoFill;
-            else if (v == "error") into.load = AdUnitBehaviour::Load::Error;
+            if (v == "fill")
+                into.load = AdUnitBehaviour::Load::Fill;
+            else if (v == "nofill")
+                into.load = AdUnitBehaviour::Load::NoFill;
+            else if (v == "error")
+                into.load = AdUnitBehaviour::Load::Error;
             else {
                 error = where + ".load must be \"fill\", \"nofill\" or \"error\"";
                 return false;
@@ -49,8 +52,10 @@ bool readBehaviour(const Json& j, AdUnitBehaviour& into, const std::string& wher
                 error = where + "." + key + " must be a number of seconds, 0 or more";
                 return false;
             }
-            if (key == "loadSeconds") into.loadSeconds = value.get<double>();
-            else into.adSeconds = value.get<double>();
+            if (key == "loadSeconds")
+                into.loadSeconds = value.get<double>();
+            else
+                into.adSeconds = value.get<double>();
         } else {
             error = where + ": unknown setting \"" + key + "\"";
             return false;
@@ -77,8 +82,8 @@ bool readAdapters(const Json& j, InitializationStatus& into, std::string& error)
         }
         AdapterStatus s;
         s.name = a["name"].get<std::string>();
-        s.state = a.value("ready", true) ? AdapterStatus::State::Ready
-                                          : AdapterStatus::State::NotReady;
+        s.state =
+            a.value("ready", true) ? AdapterStatus::State::Ready : AdapterStatus::State::NotReady;
         s.description = a.value("description", s.name);
         into.push_back(std::move(s));
     }

@@ -39,7 +39,7 @@ struct AdUnitBehaviour {
 //    "units": [{"match": "banner", "load": "nofill"},
 //              {"match": "rewarded", "show": "fail"}]}
 class AdsProfile {
-public:
+  public:
     AdsProfile();  // "fill"
 
     static std::optional<AdsProfile> named(std::string_view name);
@@ -54,7 +54,7 @@ public:
     const InitializationStatus& adapters() const { return adapters_; }
     double initSeconds() const { return initSeconds_; }
 
-private:
+  private:
     struct Rule {
         std::string match;
         AdUnitBehaviour behaviour;

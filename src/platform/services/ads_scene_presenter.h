@@ -17,7 +17,7 @@ class Text;
 // rectangle) at its position, and the full-screen ad as a card with its
 // format's name, a countdown and a close button.
 class AdsScenePresenter : public AdsPresenter {
-public:
+  public:
     static constexpr int kSortingOrder = 1000;
 
     ~AdsScenePresenter() override;
@@ -28,7 +28,7 @@ public:
     GameObject* bannerObject(int viewId) const;
     GameObject* card() const { return card_.get(); }
 
-private:
+  private:
     GameObject& ensureRoot();
     void presentBanners(AdsService& ads);
     void presentCard(AdsService& ads);

@@ -17,21 +17,24 @@ const AdsService::TestIds& AdsService::testIds() {
     return ids;
 }
 
-AdsService::AdsService(Engine& engine, ServiceWorker& worker)
-    : engine_(engine), worker_(worker) {}
+AdsService::AdsService(Engine& engine, ServiceWorker& worker) : engine_(engine), worker_(worker) {}
 
 void AdsService::configure(AdsProfile profile, bool playerCloses) {
     profile_ = std::move(profile);
     playerCloses_ = playerCloses;
 }
 
-double AdsService::now() const { return engine_.clock().unscaledTime(); }
+double AdsService::now() const {
+    return engine_.clock().unscaledTime();
+}
 
 void AdsService::later(double seconds, std::function<void()> step) {
     timers_.after(now(), seconds, std::move(step));
 }
 
-void AdsService::deliver(std::function<void()> answer) { outbox_.push_back(std::move(answer)); }
+void AdsService::deliver(std::function<void()> answer) {
+    outbox_.push_back(std::move(answer));
+}
 
 void AdsService::executeOnMainThread(std::function<void()> fn) {
     engine_.mainThread().post(std::move(fn));
@@ -77,9 +80,12 @@ void AdsService::appStateChanged(AppState state) {
 std::optional<AdError> AdsService::loadOutcome(const AdUnitBehaviour& b) const {
     if (!engine_.network().reachable()) return ad_errors::network();
     switch (b.load) {
-        case AdUnitBehaviour::Load::Fill: return std::nullopt;
-        case AdUnitBehaviour::Load::NoFill: return ad_errors::noFill();
-        case AdUnitBehaviour::Load::Error: return ad_errors::internal();
+        case AdUnitBehaviour::Load::Fill:
+            return std::nullopt;
+        case AdUnitBehaviour::Load::NoFill:
+            return ad_errors::noFill();
+        case AdUnitBehaviour::Load::Error:
+            return ad_errors::internal();
     }
     return ad_errors::internal();
 }
@@ -181,10 +187,14 @@ void AdsService::loadAppOpen(std::string unitId, ScreenOrientation, const AdRequ
 double AdsService::adLength(FullScreenAd::Format format, const AdUnitBehaviour& b) const {
     if (b.adSeconds) return *b.adSeconds;
     switch (format) {
-        case FullScreenAd::Format::Interstitial: return 5.0;
-        case FullScreenAd::Format::Rewarded: return 10.0;
-        case FullScreenAd::Format::RewardedInterstitial: return 8.0;
-        case FullScreenAd::Format::AppOpen: return 4.0;
+        case FullScreenAd::Format::Interstitial:
+            return 5.0;
+        case FullScreenAd::Format::Rewarded:
+            return 10.0;
+        case FullScreenAd::Format::RewardedInterstitial:
+            return 8.0;
+        case FullScreenAd::Format::AppOpen:
+            return 4.0;
     }
     return 5.0;
 }
@@ -238,8 +248,7 @@ void AdsService::advanceSession() {
     s.view.remaining = std::max(0.0, s.view.length - (now() - s.startedAt));
     if (s.view.remaining > 1e-6 || s.view.watched) return;
     s.view.watched = true;
-    if (s.reward)
-        deliver([reward = s.reward] { reward(Reward{}); });
+    if (s.reward) deliver([reward = s.reward] { reward(Reward{}); });
     if (!playerCloses_) endSession();
 }
 
@@ -287,10 +296,14 @@ void BannerView::click() {
 
 std::string_view FullScreenAd::formatName(Format f) {
     switch (f) {
-        case Format::Interstitial: return "Interstitial";
-        case Format::Rewarded: return "Rewarded";
-        case Format::RewardedInterstitial: return "Rewarded interstitial";
-        case Format::AppOpen: return "App open";
+        case Format::Interstitial:
+            return "Interstitial";
+        case Format::Rewarded:
+            return "Rewarded";
+        case Format::RewardedInterstitial:
+            return "Rewarded interstitial";
+        case Format::AppOpen:
+            return "App open";
     }
     return "Ad";
 }

@@ -24,13 +24,13 @@ class AdsService;
 
 // Draws what the ads SDK has on screen (banner strips, the full-screen card).
 class AdsPresenter {
-public:
+  public:
     virtual ~AdsPresenter() = default;
     virtual void present(AdsService& ads) = 0;
 };
 
 class AdsService : public std::enable_shared_from_this<AdsService> {
-public:
+  public:
     // The SDK's published test identifiers, for test mode.
     struct TestIds {
         std::string app = "atelier-ads-test~app";
@@ -93,12 +93,14 @@ public:
     std::optional<Showing> showing() const;
     // The player's close button: before the end a rewarded ad pays nothing.
     void closeFullScreen();
-    void setPresenter(std::unique_ptr<AdsPresenter> presenter) { presenter_ = std::move(presenter); }
+    void setPresenter(std::unique_ptr<AdsPresenter> presenter) {
+        presenter_ = std::move(presenter);
+    }
 
     // Every unit requested so far, in order.
     const std::vector<std::string>& requests() const { return requests_; }
 
-private:
+  private:
     friend class BannerView;
     friend class FullScreenAd;
 

@@ -34,7 +34,7 @@ struct AnalyticsApp {
 };
 
 class AnalyticsService {
-public:
+  public:
     AnalyticsService(Engine& engine, ServiceWorker& worker);
 
     // `file`: the event file (empty: events are kept in memory only).
@@ -52,7 +52,7 @@ public:
     std::vector<std::string> events() const;
     void update();
 
-private:
+  private:
     Engine& engine_;
     ServiceWorker& worker_;
     DependencyStatus checkAnswer_ = DependencyStatus::Available;

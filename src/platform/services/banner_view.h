@@ -14,7 +14,7 @@ class AdsService;
 // as an ad strip (or a medium rectangle) while it holds an ad and is shown.
 // A new view is shown; hide() keeps it loaded but off screen.
 class BannerView : public std::enable_shared_from_this<BannerView> {
-public:
+  public:
     BannerView(std::weak_ptr<AdsService> service, int id, std::string unitId, AdSize size,
                AdPosition position);
 
@@ -43,7 +43,7 @@ public:
     std::function<void()> onAdFullScreenContentOpened;
     std::function<void()> onAdFullScreenContentClosed;
 
-private:
+  private:
     friend class AdsService;
     std::weak_ptr<AdsService> service_;
     int id_;

@@ -12,7 +12,7 @@ class GameObject;
 // Draws the consent message as an overlay with accept and decline buttons,
 // among the survivors of scene changes and above everything else.
 class ConsentScenePresenter : public ConsentPresenter {
-public:
+  public:
     static constexpr int kSortingOrder = 1100;
 
     ConsentScenePresenter();
@@ -20,7 +20,7 @@ public:
     void present(ConsentService& consent) override;
     GameObject* overlay() const { return overlay_.get(); }
 
-private:
+  private:
     void build(ConsentService& consent);
 
     Ref<GameObject> overlay_;

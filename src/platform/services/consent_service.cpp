@@ -38,7 +38,9 @@ void ConsentService::configure(ConsentProfile profile, std::filesystem::path fil
     readRecord();
 }
 
-double ConsentService::now() const { return engine_.clock().unscaledTime(); }
+double ConsentService::now() const {
+    return engine_.clock().unscaledTime();
+}
 
 void ConsentService::answerLater(double seconds, Answer done, std::optional<ConsentError> error) {
     timers_.after(now(), seconds, [this, done = std::move(done), error] {
@@ -48,18 +50,19 @@ void ConsentService::answerLater(double seconds, Answer done, std::optional<Cons
     });
 }
 
-void ConsentService::requestConsentInfoUpdate(const ConsentRequestParameters& params,
-                                              Answer done) {
+void ConsentService::requestConsentInfoUpdate(const ConsentRequestParameters& params, Answer done) {
     ++updateRequests_;
     underAge_ = params.tagForUnderAgeOfConsent;
     if (!engine_.network().reachable())
         return answerLater(kAnswerSeconds, std::move(done),
-                           ConsentError{2, "Network error: the consent information could not be "
-                                           "updated."});
+                           ConsentError{2,
+                                        "Network error: the consent information could not be "
+                                        "updated."});
     if (profile_ == ConsentProfile::ErrorUpdate)
         return answerLater(kAnswerSeconds, std::move(done),
-                           ConsentError{1, "Internal error: the consent information could not be "
-                                           "updated."});
+                           ConsentError{1,
+                                        "Internal error: the consent information could not be "
+                                        "updated."});
     timers_.after(now(), kAnswerSeconds, [this, done = std::move(done)] {
         if (profile_ == ConsentProfile::NotRequired)
             status_ = ConsentStatus::NotRequired;
@@ -76,8 +79,9 @@ void ConsentService::loadAndShowConsentFormIfRequired(Answer done) {
         return answerLater(0.0, std::move(done), std::nullopt);
     if (profile_ == ConsentProfile::ErrorForm)
         return answerLater(kAnswerSeconds, std::move(done),
-                           ConsentError{5, "Form unavailable: no consent message is set up for "
-                                           "this app."});
+                           ConsentError{5,
+                                        "Form unavailable: no consent message is set up for "
+                                        "this app."});
     timers_.after(now(), kAnswerSeconds, [this, done = std::move(done)] {
         form_ = done;
         const int serial = ++formSerial_;
@@ -102,10 +106,13 @@ void ConsentService::answerForm(bool accept) {
 
 bool ConsentService::canRequestAds() const {
     switch (status_) {
-        case ConsentStatus::NotRequired: return true;
-        case ConsentStatus::Required: return false;
+        case ConsentStatus::NotRequired:
+            return true;
+        case ConsentStatus::Required:
+            return false;
         case ConsentStatus::Obtained:
-        case ConsentStatus::Unknown: return accepted_.value_or(false);
+        case ConsentStatus::Unknown:
+            return accepted_.value_or(false);
     }
     return false;
 }
@@ -121,7 +128,8 @@ void ConsentService::readRecord() {
     if (!std::filesystem::exists(file_, ec)) return;
     std::ifstream in(file_);
     auto j = nlohmann::json::parse(in, nullptr, false);
-    if (!j.is_discarded() && j.is_object() && j.contains("accepted") && j["accepted"].is_boolean()) {
+    if (!j.is_discarded() && j.is_object() && j.contains("accepted") &&
+        j["accepted"].is_boolean()) {
         accepted_ = j["accepted"].get<bool>();
         return;
     }

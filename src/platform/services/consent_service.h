@@ -43,13 +43,13 @@ class ConsentService;
 
 // Draws the consent message while it is up.
 class ConsentPresenter {
-public:
+  public:
     virtual ~ConsentPresenter() = default;
     virtual void present(ConsentService& consent) = 0;
 };
 
 class ConsentService {
-public:
+  public:
     using Answer = std::function<void(std::optional<ConsentError>)>;
 
     explicit ConsentService(Engine& engine);
@@ -78,7 +78,7 @@ public:
     // Seconds a headless run leaves the message up before answering it.
     static constexpr double kHeadlessAnswerSeconds = 2.0;
 
-private:
+  private:
     void answerLater(double seconds, Answer done, std::optional<ConsentError> error);
     void readRecord();
     void writeRecord() const;

@@ -13,7 +13,7 @@ class AdsService;
 // A loaded full-screen ad. It can be shown once; it then covers the screen
 // with its format's name, a countdown and a close button.
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
-public:
+  public:
     enum class Format { Interstitial, Rewarded, RewardedInterstitial, AppOpen };
     static std::string_view formatName(Format f);
 
@@ -37,11 +37,11 @@ public:
     std::function<void()> onAdFullScreenContentClosed;
     std::function<void(const AdError&)> onAdFullScreenContentFailed;
 
-protected:
+  protected:
     // Shows the ad; `onReward` runs when the player watched it to the end.
     void showAd(std::function<void(const Reward&)> onReward);
 
-private:
+  private:
     friend class AdsService;
     std::weak_ptr<AdsService> service_;
     Format format_;
@@ -52,25 +52,25 @@ private:
 };
 
 class InterstitialAd : public FullScreenAd {
-public:
+  public:
     using FullScreenAd::FullScreenAd;
     void show() { showAd(nullptr); }
 };
 
 class RewardedAd : public FullScreenAd {
-public:
+  public:
     using FullScreenAd::FullScreenAd;
     void show(std::function<void(const Reward&)> onReward) { showAd(std::move(onReward)); }
 };
 
 class RewardedInterstitialAd : public FullScreenAd {
-public:
+  public:
     using FullScreenAd::FullScreenAd;
     void show(std::function<void(const Reward&)> onReward) { showAd(std::move(onReward)); }
 };
 
 class AppOpenAd : public FullScreenAd {
-public:
+  public:
     using FullScreenAd::FullScreenAd;
     void show() { showAd(nullptr); }
 };

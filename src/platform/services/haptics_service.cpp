@@ -8,11 +8,16 @@ namespace engine {
 
 std::string_view impactStyleName(ImpactStyle s) {
     switch (s) {
-        case ImpactStyle::Light: return "light";
-        case ImpactStyle::Medium: return "medium";
-        case ImpactStyle::Heavy: return "heavy";
-        case ImpactStyle::Soft: return "soft";
-        case ImpactStyle::Rigid: return "rigid";
+        case ImpactStyle::Light:
+            return "light";
+        case ImpactStyle::Medium:
+            return "medium";
+        case ImpactStyle::Heavy:
+            return "heavy";
+        case ImpactStyle::Soft:
+            return "soft";
+        case ImpactStyle::Rigid:
+            return "rigid";
     }
     return "soft";
 }

@@ -10,7 +10,7 @@ namespace engine {
 // Real time, because a real SDK keeps its own time while the game's time
 // scale is 0.
 class ServiceTimers {
-public:
+  public:
     // Runs `fn` once `seconds` of real time have passed after `now`.
     void after(double now, double seconds, std::function<void()> fn);
     // Runs everything due at `now`, earliest first (ties in the order asked);
@@ -19,7 +19,7 @@ public:
     bool empty() const { return pending_.empty(); }
     void clear() { pending_.clear(); }
 
-private:
+  private:
     struct Pending {
         double due;
         long order;

@@ -13,7 +13,7 @@ namespace engine {
 // answers and waits until the worker has run them, so that a headless run
 // stays deterministic while the answers still run off the main thread.
 class ServiceWorker {
-public:
+  public:
     ServiceWorker();
     ~ServiceWorker();
     ServiceWorker(const ServiceWorker&) = delete;
@@ -23,7 +23,7 @@ public:
     void runBatch(std::vector<std::function<void()>> jobs);
     bool onWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
-private:
+  private:
     void loop();
 
     std::mutex mutex_;

@@ -19,7 +19,7 @@ namespace engine {
 class Engine;
 
 struct ServicesSettings {
-    std::string ads = "fill";             // --ads PROFILE|FILE
+    std::string ads = "fill";              // --ads PROFILE|FILE
     std::string consent = "not-required";  // --consent PROFILE
     bool offline = false;                  // --offline: the network is unreachable
     std::filesystem::path dataDir;         // analytics.jsonl, consent.json (empty: no files)
@@ -30,7 +30,7 @@ struct ServicesSettings {
 };
 
 class Services {
-public:
+  public:
     // Ready with the defaults (every ad fills, consent not required, no files).
     explicit Services(Engine& engine);
     ~Services();
@@ -52,7 +52,7 @@ public:
     HapticsService& haptics() { return haptics_; }
     const ServicesSettings& settings() const { return settings_; }
 
-private:
+  private:
     void update();
 
     Engine& engine_;

@@ -84,7 +84,9 @@ void DesignerTween::OnEnable() {
     Restart();
 }
 
-void DesignerTween::OnDestroy() { Kill(); }
+void DesignerTween::OnDestroy() {
+    Kill();
+}
 
 void DesignerTween::Restart() {
     run_.tween.Kill();
@@ -97,7 +99,9 @@ void DesignerTween::Play() {
     if (!run_.finished) Restart();
 }
 
-void DesignerTween::Pause() { run_.tween.Pause(); }
+void DesignerTween::Pause() {
+    run_.tween.Pause();
+}
 
 void DesignerTween::Kill() {
     run_.tween.Kill();
@@ -110,17 +114,29 @@ TweenHandle DesignerTween::build() {
     const glm::vec3 end(to);
     TweenHandle h;
     switch (kind) {
-        case DesignerTweenKind::Move: h = DOMove(t, end, duration); break;
-        case DesignerTweenKind::LocalMove: h = DOLocalMove(t, end, duration); break;
-        case DesignerTweenKind::Rotate: h = DORotate(t, end, duration); break;
-        case DesignerTweenKind::Scale: h = DOScale(t, end, duration); break;
-        case DesignerTweenKind::Jump: h = DOJump(t, end, to.w, jumps, duration); break;
+        case DesignerTweenKind::Move:
+            h = DOMove(t, end, duration);
+            break;
+        case DesignerTweenKind::LocalMove:
+            h = DOLocalMove(t, end, duration);
+            break;
+        case DesignerTweenKind::Rotate:
+            h = DORotate(t, end, duration);
+            break;
+        case DesignerTweenKind::Scale:
+            h = DOScale(t, end, duration);
+            break;
+        case DesignerTweenKind::Jump:
+            h = DOJump(t, end, to.w, jumps, duration);
+            break;
         case DesignerTweenKind::Shake:
             h = DOShakePosition(t, duration, end, vibrato, randomness, false, fadeOut);
             break;
         case DesignerTweenKind::Fade:
         case DesignerTweenKind::Color:
-        case DesignerTweenKind::Fill: h = buildWidgetTween(); break;
+        case DesignerTweenKind::Fill:
+            h = buildWidgetTween();
+            break;
     }
     if (!h.IsActive()) return h;
     if (ease != Ease::Unset) h.SetEase(ease);
@@ -147,7 +163,8 @@ TweenHandle DesignerTween::build() {
 TweenHandle DesignerTween::buildWidgetTween() {
     const std::string where = "DesignerTween '" + id + "' on '" + gameObject().path() + "': ";
     if (kind == DesignerTweenKind::Fill) {
-        if (auto* image = gameObject().getComponent<Image>()) return DOFillAmount(*image, to.x, duration);
+        if (auto* image = gameObject().getComponent<Image>())
+            return DOFillAmount(*image, to.x, duration);
         log().designerError(where + "a fill tween needs an image widget on the object");
         return {};
     }

@@ -57,7 +57,7 @@ struct Codec<DesignerTweenKind> {
 // must be on the object when the tween is built (add it first, or build the
 // object inactive).
 class DesignerTween : public Behaviour {
-public:
+  public:
     std::string id;
     DesignerTweenKind kind = DesignerTweenKind::Move;
     glm::vec4 from{0.0f};
@@ -71,10 +71,10 @@ public:
     LoopType loopType = LoopType::Restart;
     bool autoplay = true;
     bool autoKill = true;
-    int jumps = 1;            // jump only
-    int vibrato = 10;         // shake only: jolts a second
-    float randomness = 90.0f; // shake only: degrees
-    bool fadeOut = true;      // shake only
+    int jumps = 1;             // jump only
+    int vibrato = 10;          // shake only: jolts a second
+    float randomness = 90.0f;  // shake only: degrees
+    bool fadeOut = true;       // shake only
     EventList onComplete;
 
     // This tween alone.
@@ -100,7 +100,7 @@ public:
 
     static void reflect(Reflector<DesignerTween>& r);
 
-private:
+  private:
     // The run under way. Copies of the component start without one.
     struct Run {
         TweenHandle tween;

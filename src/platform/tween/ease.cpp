@@ -36,7 +36,9 @@ float power(float t, int n) {
     for (int i = 0; i < n; ++i) r *= t;
     return r;
 }
-float outPower(float t, int n) { return 1.0f - power(1.0f - t, n); }
+float outPower(float t, int n) {
+    return 1.0f - power(1.0f - t, n);
+}
 float inOutPower(float t, int n) {
     return t < 0.5f ? power(2.0f * t, n) / 2.0f : 1.0f - power(2.0f - 2.0f * t, n) / 2.0f;
 }
@@ -67,12 +69,11 @@ float inOutBack(float t) {
 }
 
 constexpr std::array<std::string_view, kEaseCount> kNames = {
-    "Unset",     "Linear",     "InSine",       "OutSine",    "InOutSine",  "InQuad",
-    "OutQuad",   "InOutQuad",  "InCubic",      "OutCubic",   "InOutCubic", "InQuart",
-    "OutQuart",  "InOutQuart", "InQuint",      "OutQuint",   "InOutQuint", "InExpo",
-    "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc",  "InElastic",
-    "OutElastic", "InOutElastic", "InBack",    "OutBack",    "InOutBack",  "InBounce",
-    "OutBounce", "InOutBounce"};
+    "Unset",     "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",    "OutQuad",
+    "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart",
+    "InQuint",   "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",      "InOutExpo", "InCirc",
+    "OutCirc",   "InOutCirc", "InElastic",  "OutElastic", "InOutElastic", "InBack",    "OutBack",
+    "InOutBack", "InBounce",  "OutBounce",  "InOutBounce"};
 
 }  // namespace
 
@@ -82,43 +83,70 @@ float evaluateEase(Ease ease, float t) {
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
         case Ease::Unset:
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-        case Ease::InOutSine: return (1.0f - std::cos(kPi * t)) / 2.0f;
-        case Ease::InQuad: return power(t, 2);
-        case Ease::OutQuad: return outPower(t, 2);
-        case Ease::InOutQuad: return inOutPower(t, 2);
-        case Ease::InCubic: return power(t, 3);
-        case Ease::OutCubic: return outPower(t, 3);
-        case Ease::InOutCubic: return inOutPower(t, 3);
-        case Ease::InQuart: return power(t, 4);
-        case Ease::OutQuart: return outPower(t, 4);
-        case Ease::InOutQuart: return inOutPower(t, 4);
-        case Ease::InQuint: return power(t, 5);
-        case Ease::OutQuint: return outPower(t, 5);
-        case Ease::InOutQuint: return inOutPower(t, 5);
-        case Ease::InExpo: return std::exp2(10.0f * t - 10.0f);
-        case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine:
+            return (1.0f - std::cos(kPi * t)) / 2.0f;
+        case Ease::InQuad:
+            return power(t, 2);
+        case Ease::OutQuad:
+            return outPower(t, 2);
+        case Ease::InOutQuad:
+            return inOutPower(t, 2);
+        case Ease::InCubic:
+            return power(t, 3);
+        case Ease::OutCubic:
+            return outPower(t, 3);
+        case Ease::InOutCubic:
+            return inOutPower(t, 3);
+        case Ease::InQuart:
+            return power(t, 4);
+        case Ease::OutQuart:
+            return outPower(t, 4);
+        case Ease::InOutQuart:
+            return inOutPower(t, 4);
+        case Ease::InQuint:
+            return power(t, 5);
+        case Ease::OutQuint:
+            return outPower(t, 5);
+        case Ease::InOutQuint:
+            return inOutPower(t, 5);
+        case Ease::InExpo:
+            return std::exp2(10.0f * t - 10.0f);
+        case Ease::OutExpo:
+            return 1.0f - std::exp2(-10.0f * t);
         case Ease::InOutExpo:
             return t < 0.5f ? std::exp2(20.0f * t - 10.0f) / 2.0f
                             : (2.0f - std::exp2(-20.0f * t + 10.0f)) / 2.0f;
-        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::InOutCirc:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                             : (std::sqrt(1.0f - power(2.0f - 2.0f * t, 2)) + 1.0f) / 2.0f;
-        case Ease::InElastic: return inElastic(t);
-        case Ease::OutElastic: return outElastic(t);
-        case Ease::InOutElastic: return inOutElastic(t);
-        case Ease::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
+        case Ease::InElastic:
+            return inElastic(t);
+        case Ease::OutElastic:
+            return outElastic(t);
+        case Ease::InOutElastic:
+            return inOutElastic(t);
+        case Ease::InBack:
+            return (kBack + 1.0f) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
         }
-        case Ease::InOutBack: return inOutBack(t);
-        case Ease::InBounce: return 1.0f - outBounce(1.0f - t);
-        case Ease::OutBounce: return outBounce(t);
+        case Ease::InOutBack:
+            return inOutBack(t);
+        case Ease::InBounce:
+            return 1.0f - outBounce(1.0f - t);
+        case Ease::OutBounce:
+            return outBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) / 2.0f
                             : (1.0f + outBounce(2.0f * t - 1.0f)) / 2.0f;

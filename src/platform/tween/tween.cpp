@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-TweenManager& manager() { return Engine::current().tweens(); }
+TweenManager& manager() {
+    return Engine::current().tweens();
+}
 
 TweenRecord record(TweenKind kind, glm::vec4 to, float duration) {
     TweenRecord r;
@@ -35,7 +37,9 @@ TweenHandle onGraphic(Graphic& graphic, TweenKind kind, glm::vec4 to, float dura
     return manager().add(std::move(r));
 }
 
-glm::vec4 quatValue(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::vec4 quatValue(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 }  // namespace
 
@@ -108,8 +112,8 @@ TweenHandle DOShakePosition(Transform& transform, float duration, float strength
                            randomness, snapping, fadeOut);
 }
 
-TweenHandle DOShakePosition(Transform& transform, float duration, glm::vec3 strength,
-                            int vibrato, float randomness, bool snapping, bool fadeOut) {
+TweenHandle DOShakePosition(Transform& transform, float duration, glm::vec3 strength, int vibrato,
+                            float randomness, bool snapping, bool fadeOut) {
     TweenHandle h = onTransform(transform, TweenKind::Shake, glm::vec4(strength, 0.0f), duration);
     if (auto* t = manager().find(h.serial())) {
         t->count = vibrato;
@@ -121,8 +125,8 @@ TweenHandle DOShakePosition(Transform& transform, float duration, glm::vec3 stre
     return h;
 }
 
-TweenHandle DOTo(std::function<float()> getter, std::function<void(float)> setter,
-                 float endValue, float duration) {
+TweenHandle DOTo(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                 float duration) {
     TweenRecord r = record(TweenKind::Float, glm::vec4(endValue, 0.0f, 0.0f, 0.0f), duration);
     r.extra().getter = std::move(getter);
     r.extra().setter = std::move(setter);
@@ -144,16 +148,38 @@ TweenHandle DOVirtualDelayedCall(float delay, std::function<void()> fn) {
     return manager().add(std::move(r));
 }
 
-int DOKill(Object& target, bool complete) { return manager().kill(target, complete); }
-int DOKill(Transform& target, bool complete) { return DOKill(target.gameObject(), complete); }
-int DOKill(std::string_view id, bool complete) { return manager().kill(id, complete); }
-void DOPause(Object& target) { manager().pause(target); }
-void DOPause(Transform& target) { DOPause(target.gameObject()); }
-void DOPlay(Object& target) { manager().play(target); }
-void DOPlay(Transform& target) { DOPlay(target.gameObject()); }
-bool IsTweening(const Object& target) { return manager().isTweening(target); }
-bool IsTweening(const Transform& target) { return IsTweening(target.gameObject()); }
-void KillAll() { manager().killAll(); }
-void SetDefaultEase(Ease ease) { manager().setDefaultEase(ease); }
+int DOKill(Object& target, bool complete) {
+    return manager().kill(target, complete);
+}
+int DOKill(Transform& target, bool complete) {
+    return DOKill(target.gameObject(), complete);
+}
+int DOKill(std::string_view id, bool complete) {
+    return manager().kill(id, complete);
+}
+void DOPause(Object& target) {
+    manager().pause(target);
+}
+void DOPause(Transform& target) {
+    DOPause(target.gameObject());
+}
+void DOPlay(Object& target) {
+    manager().play(target);
+}
+void DOPlay(Transform& target) {
+    DOPlay(target.gameObject());
+}
+bool IsTweening(const Object& target) {
+    return manager().isTweening(target);
+}
+bool IsTweening(const Transform& target) {
+    return IsTweening(target.gameObject());
+}
+void KillAll() {
+    manager().killAll();
+}
+void SetDefaultEase(Ease ease) {
+    manager().setDefaultEase(ease);
+}
 
 }  // namespace engine

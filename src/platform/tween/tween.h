@@ -69,10 +69,9 @@ TweenHandle DOShakePosition(Transform& transform, float duration, glm::vec3 stre
 
 // A value of the game's own: read by `getter` when the tween begins, handed
 // to `setter` every step (counting a score up, say).
-TweenHandle DOTo(std::function<float()> getter, std::function<void(float)> setter,
-                 float endValue, float duration);
-TweenHandle DOVirtualFloat(float from, float to, float duration,
-                           std::function<void(float)> setter);
+TweenHandle DOTo(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                 float duration);
+TweenHandle DOVirtualFloat(float from, float to, float duration, std::function<void(float)> setter);
 // Calls `fn` after `delay` seconds: an empty tween used for timing.
 TweenHandle DOVirtualDelayedCall(float delay, std::function<void()> fn);
 

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-TweenRecord* TweenHandle::record() const { return manager_ ? manager_->find(serial_) : nullptr; }
+TweenRecord* TweenHandle::record() const {
+    return manager_ ? manager_->find(serial_) : nullptr;
+}
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
     if (auto* t = record()) t->ease = ease == Ease::Unset ? manager_->defaultEase() : ease;
@@ -84,7 +86,9 @@ void TweenHandle::Kill(bool complete) const {
     if (manager_) manager_->killTween(serial_, complete);
 }
 
-void TweenHandle::Complete() const { Kill(true); }
+void TweenHandle::Complete() const {
+    Kill(true);
+}
 
 void TweenHandle::Pause() const {
     if (auto* t = record()) t->playing = false;

@@ -19,7 +19,7 @@ struct TweenRecord;
 // handle stays safe: settings do nothing and IsActive() reads false. A
 // handle is valid for the life of the engine whose manager made it.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(TweenManager& manager, uint64_t serial) : manager_(&manager), serial_(serial) {}
 
@@ -53,13 +53,13 @@ public:
     void Complete() const;  // jumps to the end and runs the completion callback
     void Pause() const;
     void Play() const;
-    bool IsActive() const;  // not finished, not killed
+    bool IsActive() const;   // not finished, not killed
     bool IsPlaying() const;  // active and not paused
 
     uint64_t serial() const { return serial_; }
     bool operator==(const TweenHandle& other) const = default;
 
-private:
+  private:
     TweenRecord* record() const;
 
     TweenManager* manager_ = nullptr;

@@ -18,12 +18,20 @@ V lerp(V a, V b, float e) {
     return a * (1.0f - e) + b * e;
 }
 
-glm::vec4 fromQuat(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat toQuat(glm::vec4 v) { return glm::quat(v.w, v.x, v.y, v.z); }
+glm::vec4 fromQuat(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::quat toQuat(glm::vec4 v) {
+    return glm::quat(v.w, v.x, v.y, v.z);
+}
 
-float wrapDegrees(float d) { return d - 360.0f * std::round(d / 360.0f); }
+float wrapDegrees(float d) {
+    return d - 360.0f * std::round(d / 360.0f);
+}
 
-glm::vec3 snapped(const TweenRecord& t, glm::vec3 v) { return t.snapping ? glm::round(v) : v; }
+glm::vec3 snapped(const TweenRecord& t, glm::vec3 v) {
+    return t.snapping ? glm::round(v) : v;
+}
 
 glm::vec3 shakeOffset(const std::vector<glm::vec3>& path, float e) {
     if (path.empty()) return glm::vec3(0.0f);
@@ -40,7 +48,9 @@ float hop(float e, int count) {
     return 4.0f * f * (1.0f - f);
 }
 
-Image& image(const TweenRecord& t) { return static_cast<Image&>(*t.graphic); }
+Image& image(const TweenRecord& t) {
+    return static_cast<Image&>(*t.graphic);
+}
 
 }  // namespace
 
@@ -49,23 +59,34 @@ glm::vec4 read(const TweenRecord& t) {
         case TweenKind::Position:
         case TweenKind::PositionX:
         case TweenKind::PositionY:
-        case TweenKind::Jump: return glm::vec4(t.transform->position(), 0.0f);
+        case TweenKind::Jump:
+            return glm::vec4(t.transform->position(), 0.0f);
         case TweenKind::LocalPosition:
         case TweenKind::LocalPositionX:
         case TweenKind::LocalPositionY:
-        case TweenKind::Shake: return glm::vec4(t.transform->localPosition(), 0.0f);
-        case TweenKind::Rotation: return fromQuat(t.transform->rotation());
-        case TweenKind::LocalRotation: return fromQuat(t.transform->localRotation());
-        case TweenKind::Euler: return glm::vec4(t.transform->eulerAngles(), 0.0f);
-        case TweenKind::LocalEuler: return glm::vec4(t.transform->localEulerAngles(), 0.0f);
-        case TweenKind::Scale: return glm::vec4(t.transform->localScale(), 0.0f);
-        case TweenKind::Alpha: return glm::vec4(t.graphic->color.a, 0.0f, 0.0f, 0.0f);
-        case TweenKind::Color: return t.graphic->color;
-        case TweenKind::FillAmount: return glm::vec4(image(t).fillAmount, 0.0f, 0.0f, 0.0f);
+        case TweenKind::Shake:
+            return glm::vec4(t.transform->localPosition(), 0.0f);
+        case TweenKind::Rotation:
+            return fromQuat(t.transform->rotation());
+        case TweenKind::LocalRotation:
+            return fromQuat(t.transform->localRotation());
+        case TweenKind::Euler:
+            return glm::vec4(t.transform->eulerAngles(), 0.0f);
+        case TweenKind::LocalEuler:
+            return glm::vec4(t.transform->localEulerAngles(), 0.0f);
+        case TweenKind::Scale:
+            return glm::vec4(t.transform->localScale(), 0.0f);
+        case TweenKind::Alpha:
+            return glm::vec4(t.graphic->color.a, 0.0f, 0.0f, 0.0f);
+        case TweenKind::Color:
+            return t.graphic->color;
+        case TweenKind::FillAmount:
+            return glm::vec4(image(t).fillAmount, 0.0f, 0.0f, 0.0f);
         case TweenKind::Float:
             return t.extras && t.extras->getter ? glm::vec4(t.extras->getter(), 0.0f, 0.0f, 0.0f)
                                                 : t.from;
-        case TweenKind::Delay: return glm::vec4(0.0f);
+        case TweenKind::Delay:
+            return glm::vec4(0.0f);
     }
     return glm::vec4(0.0f);
 }
@@ -95,7 +116,9 @@ void apply(TweenRecord& t, float e) {
     const glm::vec3 from(t.from), to(t.to);
     Transform* tr = t.transform;
     switch (t.kind) {
-        case TweenKind::Position: tr->setPosition(snapped(t, lerp(from, to, e))); break;
+        case TweenKind::Position:
+            tr->setPosition(snapped(t, lerp(from, to, e)));
+            break;
         case TweenKind::PositionX: {
             glm::vec3 p = tr->position();
             p.x = lerp(from.x, to.x, e);
@@ -108,7 +131,9 @@ void apply(TweenRecord& t, float e) {
             tr->setPosition(snapped(t, p));
             break;
         }
-        case TweenKind::LocalPosition: tr->setLocalPosition(snapped(t, lerp(from, to, e))); break;
+        case TweenKind::LocalPosition:
+            tr->setLocalPosition(snapped(t, lerp(from, to, e)));
+            break;
         case TweenKind::LocalPositionX: {
             glm::vec3 p = tr->localPosition();
             p.x = lerp(from.x, to.x, e);
@@ -127,12 +152,24 @@ void apply(TweenRecord& t, float e) {
         case TweenKind::LocalRotation:
             tr->setLocalRotation(glm::slerp(toQuat(t.from), toQuat(t.to), e));
             break;
-        case TweenKind::Euler: tr->setEulerAngles(lerp(from, to, e)); break;
-        case TweenKind::LocalEuler: tr->setLocalEulerAngles(lerp(from, to, e)); break;
-        case TweenKind::Scale: tr->setLocalScale(lerp(from, to, e)); break;
-        case TweenKind::Alpha: t.graphic->color.a = lerp(t.from.x, t.to.x, e); break;
-        case TweenKind::Color: t.graphic->color = lerp(t.from, t.to, e); break;
-        case TweenKind::FillAmount: image(t).setFillAmount(lerp(t.from.x, t.to.x, e)); break;
+        case TweenKind::Euler:
+            tr->setEulerAngles(lerp(from, to, e));
+            break;
+        case TweenKind::LocalEuler:
+            tr->setLocalEulerAngles(lerp(from, to, e));
+            break;
+        case TweenKind::Scale:
+            tr->setLocalScale(lerp(from, to, e));
+            break;
+        case TweenKind::Alpha:
+            t.graphic->color.a = lerp(t.from.x, t.to.x, e);
+            break;
+        case TweenKind::Color:
+            t.graphic->color = lerp(t.from, t.to, e);
+            break;
+        case TweenKind::FillAmount:
+            image(t).setFillAmount(lerp(t.from.x, t.to.x, e));
+            break;
         case TweenKind::Jump: {
             glm::vec3 p = lerp(from, to, e);
             p.y += t.amount * hop(e, t.count);
@@ -147,12 +184,13 @@ void apply(TweenRecord& t, float e) {
         case TweenKind::Float:
             if (t.extras && t.extras->setter) t.extras->setter(lerp(t.from.x, t.to.x, e));
             break;
-        case TweenKind::Delay: break;
+        case TweenKind::Delay:
+            break;
     }
 }
 
-std::vector<glm::vec3> shakePath(Random& random, double duration, glm::vec3 strength,
-                                 int vibrato, float randomness, bool fadeOut) {
+std::vector<glm::vec3> shakePath(Random& random, double duration, glm::vec3 strength, int vibrato,
+                                 float randomness, bool fadeOut) {
     const int jolts = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
     randomness = std::clamp(randomness, 0.0f, 180.0f);
     std::vector<glm::vec3> path;

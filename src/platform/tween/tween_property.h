@@ -28,8 +28,8 @@ void begin(TweenRecord& t, glm::vec4 start, Random& random);
 void apply(TweenRecord& t, float e);
 
 // Offsets a shake passes through, from the first jolt to rest at zero.
-std::vector<glm::vec3> shakePath(Random& random, double duration, glm::vec3 strength,
-                                 int vibrato, float randomness, bool fadeOut);
+std::vector<glm::vec3> shakePath(Random& random, double duration, glm::vec3 strength, int vibrato,
+                                 float randomness, bool fadeOut);
 
 }  // namespace tween_property
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "../../stations/station_fixture.h"
 #include "levels/eye_shadow/eye_shadow_bowl.h"
 #include "levels/eye_shadow/eye_shadow_eyes.h"
+#include "levels/eye_shadow/eye_shadow_mixture.h"
+#include "levels/eye_shadow/eye_shadow_tin.h"
 #include "levels/eye_shadow/eys_shade_making.h"
 #include "platform/fx/animation_player.h"
 
@@ -28,6 +30,14 @@ struct EyeShadowTest : test::StationFixture {
         frames(1);
     }
 
+    // How many times effect `i` has been started (its clips outlast a test).
+    int heard(int i) {
+        int n = 0;
+        for (const auto& voice : engine.audio().activeVoices())
+            if (voice.clip && voice.clip->name == "sound" + std::to_string(i)) ++n;
+        return n;
+    }
+
     bool barTicked(int entry) {
         return esm->ingredientBar[entry]->gameObject().getComponent<engine::Image>()->sprite ==
                select;
@@ -44,8 +54,8 @@ struct BowlCase {
     int barEntry;
 };
 
-struct EyeShadowBowlTest : EyeShadowTest, ::testing::WithParamInterface<BowlCase> {
-    EyeShadowBowlTest() {
+struct EyeShadowBowl : EyeShadowTest {
+    EyeShadowBowl() {
         GameObject& bowlObject = rect("Bowl", {200, 200}, {0, -400});
         bowlObject.addComponent<engine::BoxCollider2D>().size = {200, 200};
         bowl = &bowlObject.addComponent<game::ESMPh1Bowl>();
@@ -81,6 +91,8 @@ struct EyeShadowBowlTest : EyeShadowTest, ::testing::WithParamInterface<BowlCase
     game::ESMPh1Bowl* bowl;
 };
 
+struct EyeShadowBowlTest : EyeShadowBowl, ::testing::WithParamInterface<BowlCase> {};
+
 TEST_P(EyeShadowBowlTest, EachRoutineHandsOverAfterItsLength) {
     const BowlCase c = GetParam();
     GameObject& ob = drop(c.tag);
@@ -110,6 +122,42 @@ TEST_F(EyeShadowBowlTest, TheDropperAndTheHoneyBringTheNextIngredient) {
     EXPECT_TRUE(esm->Ob_Glitter->activeSelf());
 }
 
+// The drop sound starts in the frame each drop leaves the dropper, not when it lands.
+struct DropSoundCase {
+    int drop;                // the dropper's child
+    double startsFallingAt;  // seconds after the drop on the bowl
+};
+
+struct EyeShadowDropSoundTest : EyeShadowBowl, ::testing::WithParamInterface<DropSoundCase> {};
+
+TEST_P(EyeShadowDropSoundTest, EachDropSoundsAsItStartsFalling) {
+    const DropSoundCase c = GetParam();
+    bowl->T_Glycerin_Pos = &place("DropTarget", {100, -500}).transform();
+    GameObject& dropper = drop("Collision_ob_2");
+    engine::Transform& falling = *dropper.transform().child(c.drop);
+    const glm::vec3 onTheDropper = falling.localPosition();
+    int frame = 0;
+    int soundsBefore = 0;
+    while (glm::distance(falling.localPosition(), onTheDropper) < 1e-3f && frame < 600) {
+        soundsBefore = heard(1);
+        frames(1);
+        ++frame;
+    }
+    EXPECT_NEAR(frame / 60.0, c.startsFallingAt, 0.05);
+    EXPECT_EQ(soundsBefore, c.drop);
+    EXPECT_EQ(heard(1), c.drop + 1);
+    seconds(0.4);  // on its way down, no more sound
+    EXPECT_EQ(heard(1), c.drop + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoDrops, EyeShadowDropSoundTest,
+                         // Fly, tilt and swell (1 s each); the second swells while
+                         // the first lands and the layer grows (0.5 s + 1 s).
+                         ::testing::Values(DropSoundCase{0, 3.0}, DropSoundCase{1, 4.5}),
+                         [](const auto& info) {
+                             return std::string(info.param.drop == 0 ? "First" : "Second");
+                         });
+
 TEST_F(EyeShadowBowlTest, TheSpoonAndThePanAreNotIngredientsOfThisBowl) {
     for (const char* tag : {"Collision_ob", "Collision_ob_5"}) {
         GameObject& ob = drop(tag);
@@ -117,6 +165,166 @@ TEST_F(EyeShadowBowlTest, TheSpoonAndThePanAreNotIngredientsOfThisBowl) {
         EXPECT_TRUE(drags(ob)) << tag;
     }
 }
+
+// ---- the mixture: stirred by the spoon tagged "Collision_ob_5" only
+
+struct EyeShadowMixingTest : EyeShadowTest {
+    EyeShadowMixingTest() {
+        bowlObject = &rect("MixingBowl", {300, 200});
+        GameObject& mixtureObject = rect("Mixture", {300, 200}, {}, bowlObject);
+        mixtureObject.addComponent<engine::Image>().color = {1, 1, 1, 0};
+        mixtureObject.addComponent<engine::BoxCollider2D>().size = {300, 200};
+        mixture = &mixtureObject.addComponent<game::ESMPh1Mixture>();
+        mixture->ESM = esm;
+        mixture->Bowl = bowlObject;
+        mixture->Bowl_Pos = &place("Bowl_Pos", {0, 300});
+        mixture->Spoon_Ob = spoon = &tool("Spoon", game::ESMPh1Mixture::kSpoonTag);
+        spoonHint = &rect("SpoonIndicator", {10, 10}, {}, spoon);
+        spoonHint->addComponent<engine::Image>();
+        spoon->getComponent<game::MyDragScript>()->IndicatorImg = spoonHint;
+        for (const char* colour : {"rose", "teal"}) {
+            game::ESMBowlSp pictures;
+            for (int i = 0; i < 3; ++i)
+                pictures.Sp_BowlMixture.push_back(sprite(colour + std::to_string(i)));
+            esm->ESMMixture.push_back(pictures);
+        }
+        esm->Ingredents = &rect("Ingredients", {10, 10});
+        GameObject& panel = hidden("CompactPanel");
+        designerTween(panel, "In");
+        esm->SC_Tiny = &panel.addComponent<engine::ScrollRect>();
+        frames(1);
+    }
+
+    // One physics step of `with` over the bowl, then a frame.
+    void stir(GameObject& with, int steps = 1) {
+        for (int i = 0; i < steps; ++i) {
+            mixture->OnTriggerStay2D(area(with));
+            frames(1);
+        }
+    }
+
+    GameObject* bowlObject;
+    GameObject* spoon;
+    GameObject* spoonHint;
+    game::ESMPh1Mixture* mixture;
+};
+
+struct MixingTagCase {
+    const char* tag;
+    bool stirs;
+};
+
+struct EyeShadowMixingTagTest : EyeShadowMixingTest,
+                                ::testing::WithParamInterface<MixingTagCase> {};
+
+// Another tool over the bowl neither stirs nor uses up the 51 settling steps.
+TEST_P(EyeShadowMixingTagTest, OnlyThisLevelsSpoonStirs) {
+    const MixingTagCase c = GetParam();
+    GameObject& over = tool("Over", c.tag);
+    stir(over, game::MixingStation::kIgnoredSteps + 1);
+    EXPECT_EQ(mixture->stirSteps(), c.stirs ? 1 : 0) << c.tag;
+    EXPECT_EQ(esm->Ingredents->activeSelf(), !c.stirs) << c.tag;
+    stir(*spoon, game::MixingStation::kIgnoredSteps + 1);  // within the 2 s wait
+    EXPECT_EQ(mixture->stirSteps(), 1) << c.tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, EyeShadowMixingTagTest,
+                         ::testing::Values(MixingTagCase{"Collision_ob_5", true},
+                                           MixingTagCase{"Collision_ob_6", false},  // the bowl
+                                           MixingTagCase{"Collision_ob_4", false},  // glitter
+                                           MixingTagCase{"Collision_ob", false}),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST_F(EyeShadowMixingTest, TheDoneMixtureKeepsItsSizeAndOpensTheCompactPanel) {
+    esm->CarryonIndex = 1;
+    const glm::vec2 size = mixture->transform().sizeDelta();
+    stir(*spoon, game::MixingStation::kIgnoredSteps + 1);
+    for (int step = 0; step < 3; ++step) stir(*spoon, 125);  // each wait is 2 s
+    auto* image = mixture->gameObject().getComponent<engine::Image>();
+    EXPECT_EQ(image->sprite->name, "teal2");
+    EXPECT_EQ(mixture->transform().sizeDelta(), size);
+    EXPECT_FALSE(spoon->activeSelf());
+    EXPECT_FALSE(spoonHint->activeSelf());
+    EXPECT_FALSE(esm->SC_Tiny->gameObject().activeSelf());
+    seconds(1.1);  // the bowl slides to its place first
+    EXPECT_TRUE(esm->SC_Tiny->gameObject().activeSelf());
+    EXPECT_GE(heard(4), 2);  // the spoon put away, the panel opened
+}
+
+// ---- the compact: the bowl pours into it and the next button follows
+
+struct EyeShadowTinTest : EyeShadowTest {
+    EyeShadowTinTest() {
+        compact = &rect("Compact", {200, 200});
+        GameObject& areaObject = rect("CompactArea", {200, 200}, {}, compact);
+        areaObject.addComponent<engine::BoxCollider2D>().size = {200, 200};
+        tin = &areaObject.addComponent<game::ESMPh1TinyCollsion>();
+        tin->ESM = esm;
+        tin->T_bowl_pos = &place("PourPose", {150, 250});
+        tin->T_bowl_pos->setRotation(glm::angleAxis(glm::radians(-40.0f), glm::vec3(0, 0, 1)));
+        tin->Tin_Pos = &place("CompactRest", {0, -200});
+        tin->Ob_Mixture = &rect("CompactLayer", {100, 50}, {}, compact);
+        tin->Ob_Mixture->transform().setLocalScale({0.1f, 0.1f, 1});
+        tin->P_Mixture = &rect("Stream", {1, 1}).addComponent<engine::ParticleSystem>();
+        esm->Ob_Tiny_indica = &rect("CompactHint", {10, 10});
+        esm->Ob_Tiny_indica->addComponent<engine::Image>();
+        esm->Ph1nxt_btn_ob = &hidden("Next");
+        GameObject& panel = rect("CompactPanel", {10, 10});
+        designerTween(panel, "Out");
+        esm->SC_Tiny = &panel.addComponent<engine::ScrollRect>();
+        frames(1);
+    }
+
+    GameObject& pour(const char* tag) {
+        GameObject& bowl = tool("Bowl", tag);
+        tin->img_Mixture = &image("BowlLayer", &bowl);
+        tin->OnTriggerEnter2D(area(bowl));
+        return bowl;
+    }
+    float toRest() {
+        return glm::distance(compact->transform().position(), tin->Tin_Pos->position());
+    }
+
+    GameObject* compact;
+    game::ESMPh1TinyCollsion* tin;
+};
+
+// Above the compact, tilt, pour, upright, away to the right (1 s each),
+// then the compact slides to its place: the next button 6 s after the drop.
+TEST_F(EyeShadowTinTest, TheNextButtonShowsSixSecondsAfterTheDrop) {
+    const float away = toRest();
+    GameObject& bowl = pour(game::ESMPh1TinyCollsion::kBowlTag);
+    EXPECT_FALSE(esm->Ob_Tiny_indica->activeSelf());
+    EXPECT_FALSE(drags(bowl));
+    seconds(3.05);
+    EXPECT_NEAR(tin->img_Mixture->fillAmount, 0.0f, 1e-4f);
+    EXPECT_NEAR(tin->Ob_Mixture->transform().localScale().x, 1.0f, 1e-4f);
+    seconds(1.95);
+    EXPECT_NEAR(bowl.transform().position().x, 1500.0f, 30.0f);
+    seconds(0.8);
+    EXPECT_FALSE(esm->Ph1nxt_btn_ob->activeSelf());
+    EXPECT_FALSE(bowl.activeSelf());
+    EXPECT_GT(toRest(), 0.1f * away);  // still sliding
+    seconds(0.3);
+    EXPECT_TRUE(esm->Ph1nxt_btn_ob->activeSelf());
+    EXPECT_NEAR(toRest(), 0.0f, 1e-3f * away);
+    EXPECT_EQ(heard(4), 1);
+}
+
+struct EyeShadowTinTagTest : EyeShadowTinTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EyeShadowTinTagTest, OtherToolsPassOverTheCompact) {
+    GameObject& other = pour(GetParam());
+    seconds(6.5);
+    EXPECT_TRUE(drags(other));
+    EXPECT_TRUE(esm->Ob_Tiny_indica->activeSelf());
+    EXPECT_FALSE(esm->Ph1nxt_btn_ob->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, EyeShadowTinTagTest,
+                         ::testing::Values("Collision_ob_5",  // the spoon
+                                           "Collision_ob",    // another level's bowl
+                                           "Collision_ob_2"));
 
 // ---- the colour choice
 

@@ -10,9 +10,18 @@ namespace {
 TEST(BackKeyTest, HandlersAreAskedFromTheHighestPriorityUntilOneTakesIt) {
     engine::Application app;
     std::string asked;
-    app.addBackHandler(1, [&] { asked += "menu "; return true; });
-    const int panel = app.addBackHandler(5, [&] { asked += "panel "; return true; });
-    app.addBackHandler(9, [&] { asked += "ad "; return false; });  // nothing showing
+    app.addBackHandler(1, [&] {
+        asked += "menu ";
+        return true;
+    });
+    const int panel = app.addBackHandler(5, [&] {
+        asked += "panel ";
+        return true;
+    });
+    app.addBackHandler(9, [&] {
+        asked += "ad ";
+        return false;
+    });  // nothing showing
 
     EXPECT_TRUE(app.requestBack());
     EXPECT_EQ(asked, "ad panel ");
@@ -27,7 +36,11 @@ TEST(BackKeyTest, AHandlerMayRemoveItselfWhileAnswering) {
     engine::Application app;
     int id = 0;
     int calls = 0;
-    id = app.addBackHandler(1, [&] { ++calls; app.removeBackHandler(id); return true; });
+    id = app.addBackHandler(1, [&] {
+        ++calls;
+        app.removeBackHandler(id);
+        return true;
+    });
     EXPECT_TRUE(app.requestBack());
     EXPECT_FALSE(app.requestBack());
     EXPECT_EQ(calls, 1);

@@ -12,7 +12,7 @@ namespace test {
 
 // Records its life-cycle calls as "name:Event" into a shared journal.
 class Probe : public engine::Behaviour {
-public:
+  public:
     static std::vector<std::string>& journal() {
         static std::vector<std::string> j;
         return j;
@@ -36,20 +36,9 @@ public:
     void SetSpeed(float s) { speed = s; }
 
     int updates = 0;
-    static void reflect(engine::Reflector<Probe>& r) {
-        r.field("label", &Probe::label);
-        r.field("count", &Probe::count);
-        r.field("speed", &Probe::speed);
-        r.field("target", &Probe::target);
-        r.field("peer", &Probe::peer);
-        r.field("targets", &Probe::targets);
-        r.field("onPoke", &Probe::onPoke);
-        r.operation("Poke", &Probe::Poke);
-        r.operation("SetCount", &Probe::SetCount);
-        r.operation("SetSpeed", &Probe::SetSpeed);
-    }
+    static void reflect(engine::Reflector<Probe>& r);
 
-private:
+  private:
     void note(const char* what) { journal().push_back(label + ":" + what); }
 };
 

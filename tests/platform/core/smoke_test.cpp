@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "platform/core/engine.h"
 TEST(Smoke, EngineRunsAFrame) {
     engine::Engine e;

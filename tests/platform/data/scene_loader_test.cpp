@@ -1,8 +1,9 @@
+#include "platform/data/scene_loader.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/data/reflection.h"
-#include "platform/data/scene_loader.h"
 #include "../core/probe.h"
+#include "platform/data/reflection.h"
 
 using engine::GameObject;
 using nlohmann::json;
@@ -83,7 +84,8 @@ struct ErrorCase {
     const char* expected;
 };
 
-class SceneLoaderErrors : public SceneLoaderTest, public ::testing::WithParamInterface<ErrorCase> {};
+class SceneLoaderErrors : public SceneLoaderTest,
+                          public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(SceneLoaderErrors, NameFileObjectAndField) {
     auto r = load(GetParam().scene);
@@ -95,24 +97,34 @@ TEST_P(SceneLoaderErrors, NameFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneLoaderErrors,
     ::testing::Values(
-        ErrorCase{"UnknownClass", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+        ErrorCase{"UnknownClass",
+                  R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                   "fixture.json: object 'A': unknown component class 'Nope'"},
-        ErrorCase{"UnknownField",
-                  R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "test::Probe", "colour": 1}]}]}]})",
-                  "fixture.json: object 'A/B', field 'test::Probe.colour': unknown field"},
-        ErrorCase{"WrongType",
-                  R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "count": "three"}]}]})",
-                  "fixture.json: object 'A', field 'test::Probe.count': expected a number, found \"three\""},
-        ErrorCase{"DanglingReference",
-                  R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "target": "A/Gone"}]}]})",
-                  "fixture.json: object 'A', field 'test::Probe.target': no object at path 'A/Gone'"},
-        ErrorCase{"UnknownOperation",
-                  R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": "test::Probe", "call": "Jump"}]}]}]})",
-                  "fixture.json: object 'A', field 'test::Probe.onPoke': test::Probe has no operation 'Jump'"},
-        ErrorCase{"BadArgument",
-                  R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": "test::Probe", "call": "SetCount", "arg": "x"}]}]}]})",
-                  "fixture.json: object 'A', field 'test::Probe.onPoke': event argument \"x\" does not fit the operation"},
-        ErrorCase{"NotAScene", R"([1, 2])", "fixture.json: a scene file needs an \"objects\" list"}),
+        ErrorCase{
+            "UnknownField",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "test::Probe", "colour": 1}]}]}]})",
+            "fixture.json: object 'A/B', field 'test::Probe.colour': unknown field"},
+        ErrorCase{
+            "WrongType",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "count": "three"}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.count': expected a number, found "
+            "\"three\""},
+        ErrorCase{
+            "DanglingReference",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "target": "A/Gone"}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.target': no object at path 'A/Gone'"},
+        ErrorCase{
+            "UnknownOperation",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": "test::Probe", "call": "Jump"}]}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.onPoke': test::Probe has no operation "
+            "'Jump'"},
+        ErrorCase{
+            "BadArgument",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": "test::Probe", "call": "SetCount", "arg": "x"}]}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.onPoke': event argument \"x\" does not "
+            "fit the operation"},
+        ErrorCase{"NotAScene", R"([1, 2])",
+                  "fixture.json: a scene file needs an \"objects\" list"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoaderTest, MalformedFilesAreReportedNotThrown) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
 
@@ -16,7 +16,7 @@ namespace test {
 // Records the trigger calls it gets as "label:Phase:OtherObject" into a shared
 // journal, and can run a handler of the test's own on each.
 class TriggerProbe : public engine::Behaviour {
-public:
+  public:
     static std::vector<std::string>& journal() {
         static std::vector<std::string> j;
         return j;
@@ -28,7 +28,7 @@ public:
     void OnTriggerStay2D(engine::Collider2D& other) override { note("Stay", other); }
     void OnTriggerExit2D(engine::Collider2D& other) override { note("Exit", other); }
 
-private:
+  private:
     void note(const std::string& phase, engine::Collider2D& other) {
         journal().push_back(label + ":" + phase + ":" + other.gameObject().name());
         if (handler) handler(phase, other);

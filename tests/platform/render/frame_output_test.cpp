@@ -1,12 +1,11 @@
 #include "app/frame_output.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/core/engine.h"
 #include "platform/render/screen_capture.h"
@@ -16,10 +15,9 @@ namespace {
 
 struct FrameOutputTest : test::RenderFixture {
     // One folder per test and process: ctest runs the tests side by side.
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("atelier-frame-output-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("atelier-frame-output-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     FrameOutputTest() { std::filesystem::create_directories(dir); }
     ~FrameOutputTest() override { std::filesystem::remove_all(dir); }
 
