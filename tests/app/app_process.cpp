@@ -77,6 +77,36 @@ std::string AppTest::read(const std::filesystem::path& file) const {
     return slurp(file);
 }
 
+std::vector<std::string> scriptArgs(const std::filesystem::path& script) {
+    std::ifstream in(script);
+    const std::string mark = "# args: ";
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(mark)) {
+            std::istringstream words(line.substr(mark.size()));
+            std::vector<std::string> args;
+            for (std::string word; words >> word;) args.push_back(word);
+            return args;
+        }
+    ADD_FAILURE() << script << " has no \"# args:\" line";
+    return {};
+}
+
+RunResult AppTest::playScript(const std::string& name) const {
+    const auto script = std::filesystem::path(ATELIER_TEST_DIR) / "scripts" / name;
+    std::vector<std::string> args = {
+        "--headless", "--data-dir",   data().string(), "--shots", (dir / "shots").string(),
+        "--script",   script.string()};
+    for (auto& arg : scriptArgs(script)) args.push_back(arg);
+    return runGame(args);
+}
+
+std::set<std::string> AppTest::shotNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "shots"))
+        names.insert(entry.path().filename().string().substr(4));  // past "NNN-"
+    return names;
+}
+
 RunResult AppTest::demo(std::vector<std::string> extra) const {
     std::vector<std::string> args = {"--headless", "--scene", "Demo", "--data-dir",
                                      data().string()};

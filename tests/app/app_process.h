@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,16 @@ struct AppTest : ::testing::Test {
     std::string read(const std::filesystem::path& file) const;
     // A headless run of the demo with the given extra arguments.
     RunResult demo(std::vector<std::string> extra) const;
+    // A headless run of the committed script tests/scripts/<name>, played with
+    // the command line of its "# args:" line, writing its shots into dir/shots.
+    RunResult playScript(const std::string& name) const;
+    // The shots written so far, without their "NNN-" prefix.
+    std::set<std::string> shotNames() const;
 };
+
+// The command line a script's "# args:" line says it is played with, so tests
+// play it as the window check does.
+std::vector<std::string> scriptArgs(const std::filesystem::path& script);
 
 // The demo's folder of art and scenes, shipped with the game.
 std::filesystem::path assetDir();

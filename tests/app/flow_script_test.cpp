@@ -29,28 +29,12 @@ std::filesystem::path scriptFile(const std::string& name) {
     return apptest::assetDir().parent_path() / "tests" / "scripts" / name;
 }
 
-// The command line a script's "# args:" line says it is played with, so the
-// test plays it as the window check does.
-std::vector<std::string> argsOf(const std::filesystem::path& script) {
-    std::ifstream in(script);
-    const std::string mark = "# args: ";
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with(mark)) {
-            std::istringstream words(line.substr(mark.size()));
-            std::vector<std::string> args;
-            for (std::string word; words >> word;) args.push_back(word);
-            return args;
-        }
-    ADD_FAILURE() << script << " has no \"# args:\" line";
-    return {};
-}
-
 // A headless run of a committed script with its own arguments and `extra`.
 std::vector<std::string> playing(const std::filesystem::path& script,
                                  std::vector<std::string> extra) {
     std::vector<std::string> args = {"--headless", "--script", script.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    for (auto& arg : argsOf(script)) args.push_back(arg);
+    for (auto& arg : apptest::scriptArgs(script)) args.push_back(arg);
     return args;
 }
 

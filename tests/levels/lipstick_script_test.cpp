@@ -10,29 +10,12 @@ namespace {
 
 using apptest::AppTest;
 
-std::string scriptPath(const std::string& name) {
-    return std::string(ATELIER_TEST_DIR) + "/scripts/" + name;
-}
-
-struct LipstickScriptTest : AppTest, ::testing::WithParamInterface<const char*> {
-    // Seed 1 makes the lipstick order the order of the day.
-    apptest::RunResult play(const std::string& script) const {
-        return apptest::runGame({"--headless", "--scene", "MainMenu", "--seed", "1", "--data-dir",
-                                 data().string(), "--shots", (dir / "shots").string(), "--script",
-                                 scriptPath(script)});
-    }
-    std::set<std::string> shots() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir / "shots"))
-            names.insert(entry.path().filename().string().substr(4));  // past "NNN-"
-        return names;
-    }
-};
+struct LipstickScriptTest : AppTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_F(LipstickScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
-    const auto run = play("lipstick_level.jsonl");
+    const auto run = playScript("lipstick_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto names = shots();
+    const auto names = shotNames();
     for (const char* phase :
          {"choose-colour.png", "carryon-broken.png", "melting.png", "verdict.png", "pouring.png",
           "dropping.png", "honey.png", "stirring.png", "tin-with-lid.png", "filling-tin.png",
@@ -48,7 +31,7 @@ TEST_F(LipstickScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
 }
 
 TEST_P(LipstickScriptTest, EachVerdictOfTheCandlePlays) {
-    const auto run = play(GetParam());
+    const auto run = playScript(GetParam());
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

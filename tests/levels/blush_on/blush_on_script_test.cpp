@@ -10,29 +10,12 @@ namespace {
 
 using apptest::AppTest;
 
-std::string scriptPath(const std::string& name) {
-    return std::string(ATELIER_TEST_DIR) + "/scripts/" + name;
-}
-
-struct BlushOnScriptTest : AppTest, ::testing::WithParamInterface<const char*> {
-    // Seed 16 makes the blush-on order the order of the day.
-    apptest::RunResult play(const std::string& script) const {
-        return apptest::runGame({"--headless", "--scene", "MainMenu", "--seed", "16", "--data-dir",
-                                 data().string(), "--shots", (dir / "shots").string(), "--script",
-                                 scriptPath(script)});
-    }
-    std::set<std::string> shots() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir / "shots"))
-            names.insert(entry.path().filename().string().substr(4));  // past "NNN-"
-        return names;
-    }
-};
+struct BlushOnScriptTest : AppTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_F(BlushOnScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
-    const auto run = play("blush_on_level.jsonl");
+    const auto run = playScript("blush_on_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto names = shots();
+    const auto names = shotNames();
     for (const char* phase :
          {"choose-fruit.png", "cutting.png", "cut-done.png", "pieces-flying-in.png", "grinding.png",
           "perfect.png", "juice.png", "syrup.png", "stirring.png", "choose-compact.png",
@@ -42,7 +25,7 @@ TEST_F(BlushOnScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
 
 // "Too Early" after an early release, "Too Much", and the one-tap grinding.
 TEST_P(BlushOnScriptTest, EachWayOfGrindingEndsThePhase) {
-    const auto run = play(GetParam());
+    const auto run = playScript(GetParam());
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

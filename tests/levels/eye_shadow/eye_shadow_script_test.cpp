@@ -10,29 +10,15 @@ namespace {
 
 using apptest::AppTest;
 
-struct EyeShadowScriptTest : AppTest {
-    // Seed 3 makes the eye-shadow order the order of the day.
-    apptest::RunResult play() const {
-        return apptest::runGame(
-            {"--headless", "--scene", "MainMenu", "--seed", "3", "--data-dir", data().string(),
-             "--shots", (dir / "shots").string(), "--script",
-             std::string(ATELIER_TEST_DIR) + "/scripts/eye_shadow_level.jsonl"});
-    }
-    std::set<std::string> shots() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir / "shots"))
-            names.insert(entry.path().filename().string().substr(4));  // past "NNN-"
-        return names;
-    }
-};
+struct EyeShadowScriptTest : AppTest {};
 
 // The script itself checks each hand-over on the way: the re-chosen colour,
 // the grated piece, every bar entry, the right eye closed until the left is
 // done, the completion panel.
 TEST_F(EyeShadowScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
-    const auto run = play();
+    const auto run = playScript("eye_shadow_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto names = shots();
+    const auto names = shotNames();
     for (const char* phase :
          {"choose-colour.png", "colour-chosen.png", "grating.png", "grated.png", "glycerin.png",
           "honey.png", "glitter.png", "stirring.png", "choose-compact.png", "filling-compact.png",

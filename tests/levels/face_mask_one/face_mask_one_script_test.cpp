@@ -10,25 +10,12 @@ namespace {
 
 using apptest::AppTest;
 
-struct FaceMaskOneScriptTest : AppTest, ::testing::WithParamInterface<const char*> {
-    // Seed 4 makes face mask one the order of the day.
-    apptest::RunResult play(const std::string& script) const {
-        return apptest::runGame({"--headless", "--scene", "MainMenu", "--seed", "4", "--data-dir",
-                                 data().string(), "--shots", (dir / "shots").string(), "--script",
-                                 std::string(ATELIER_TEST_DIR) + "/scripts/" + script});
-    }
-    std::set<std::string> shots() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir / "shots"))
-            names.insert(entry.path().filename().string().substr(4));  // past "NNN-"
-        return names;
-    }
-};
+struct FaceMaskOneScriptTest : AppTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_F(FaceMaskOneScriptTest, TheBananaMaskPlaysToTheCompletionScreen) {
-    const auto run = play("face_mask_one_level.jsonl");
+    const auto run = playScript("face_mask_one_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto names = shots();
+    const auto names = shotNames();
     for (const char* phase :
          {"choose-fruit.png",  "half-peeled.png",       "peeled.png",
           "cutting.png",       "fruit-ready.png",       "pieces-in.png",
@@ -41,7 +28,7 @@ TEST_F(FaceMaskOneScriptTest, TheBananaMaskPlaysToTheCompletionScreen) {
 }
 
 TEST_P(FaceMaskOneScriptTest, OtherFruitsPlayToTheEndToo) {
-    const auto run = play(GetParam());
+    const auto run = playScript(GetParam());
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

@@ -11,16 +11,10 @@ namespace {
 struct FaceMaskTwoScriptTest : apptest::AppTest {};
 
 TEST_F(FaceMaskTwoScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
-    // Seed 2 makes the face mask two order the order of the day.
-    const auto run =
-        apptest::runGame({"--headless", "--scene", "MainMenu", "--seed", "2", "--data-dir",
-                          data().string(), "--shots", (dir / "shots").string(), "--script",
-                          std::string(ATELIER_TEST_DIR) + "/scripts/face_mask_two_level.jsonl"});
+    const auto run = playScript("face_mask_two_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
 
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir / "shots"))
-        names.insert(entry.path().filename().string().substr(4));  // past "NNN-"
+    const auto names = shotNames();
     for (const char* phase :
          {"choose-fruit.png", "kiwi-chosen.png", "fruit-in-machine.png", "juicing.png",
           "keep-going.png", "mask-ready.png", "face.png", "mask-on.png", "mask-folded.png",

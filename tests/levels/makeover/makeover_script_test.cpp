@@ -10,24 +10,12 @@ namespace {
 
 using apptest::AppTest;
 
-struct MakeoverScriptTest : AppTest {
-    apptest::RunResult play() const {
-        return apptest::runGame({"--headless", "--scene", "BonusLevel", "--data-dir",
-                                 data().string(), "--shots", (dir / "shots").string(), "--script",
-                                 std::string(ATELIER_TEST_DIR) + "/scripts/makeover_level.jsonl"});
-    }
-    std::set<std::string> shots() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir / "shots"))
-            names.insert(entry.path().filename().string().substr(4));  // past "NNN-"
-        return names;
-    }
-};
+struct MakeoverScriptTest : AppTest {};
 
 TEST_F(MakeoverScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
-    const auto run = play();
+    const auto run = playScript("makeover_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto names = shots();
+    const auto names = shotNames();
     for (const char* phase :
          {"face-care.png", "lathering.png", "rinsing.png", "dried.png", "cream-spots.png",
           "zoom-and-hands.png", "massaging.png", "mask-setting.png", "rinsing-mask.png",
