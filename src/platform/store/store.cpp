@@ -124,6 +124,11 @@ const T* Store::find(std::string_view key) const {
     return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+const PrefValue* Store::value(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 int Store::getInt(std::string_view key, int absent) const {
     const auto* value = find<int32_t>(key);
     return value ? *value : absent;

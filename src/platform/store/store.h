@@ -39,6 +39,8 @@ class Store {
     }
 
     bool hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+    // The stored value whatever its type, or null when the key is absent.
+    const PrefValue* value(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
 
