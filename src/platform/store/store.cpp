@@ -174,6 +174,12 @@ nlohmann::json Store::dump() const {
     return out;
 }
 
+void Store::continueIn(const std::filesystem::path& file) {
+    static_cast<void>(file_.release());
+    file_ = std::make_unique<PrefsFile>(file);
+    fileName_ = file;
+}
+
 void Store::commitFrame() {
     if (pending_.empty()) return;
     if (framesUntilRetry_ > 0) {
