@@ -285,7 +285,7 @@ engine::Task CoinManager::fakeCount(int amount, Ref<GameObject> target) {
         }
     }
     for (int i = 0; i < amount && !isDisable; ++i) {
-        ++shown;
+        shown = saturatingAdd(shown, 1);  // a shown number may already be the top of int
         co_await engine::NextFrame();
         if (engine::Text* t = counterText(transformOf(target))) t->text = std::to_string(shown);
     }

@@ -89,6 +89,11 @@ std::vector<std::string> played(const std::filesystem::path& script,
 }
 
 TEST_F(AppTest, AKillAtAnyFrameOfTheCompletionScreenLeavesTheWholeAwardOrNone) {
+    const std::string lipstick = lipstickEndedAtOnce(false);
+    ASSERT_NE(lipstick.find("finishLevel"), std::string::npos) << "the level's start was not found";
+    ASSERT_NE(lipstick.find("\"wait\""), std::string::npos)
+        << "the completion screen's wait was not found";
+
     // Where the completion panel comes up, counted in frames.
     const auto toThePanel = write("to-the-panel.jsonl", lipstickEndedAtOnce(true));
     const auto probe = dir / "probe";
@@ -99,7 +104,7 @@ TEST_F(AppTest, AKillAtAnyFrameOfTheCompletionScreenLeavesTheWholeAwardOrNone) {
 
     // A copy of the game killed at each frame from just before the panel to
     // the script's end; the run itself plays on to the end.
-    const auto script = write("lipstick.jsonl", lipstickEndedAtOnce(false));
+    const auto script = write("lipstick.jsonl", lipstick);
     auto args = played(script, data());
     const long first = panel - 2;
     args.insert(args.end(), {"--kill-sweep", std::to_string(first), std::to_string(panel + 200)});
