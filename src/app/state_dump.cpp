@@ -49,6 +49,8 @@ nlohmann::json dumpSceneState() {
     nlohmann::json out;
     out["scene"] = scenes.activeSceneName();
     out["time"] = engine::Engine::current().clock().time();
+    // Real seconds go on while game time is frozen (the paced interstitial).
+    out["realTime"] = engine::Engine::current().clock().unscaledTime();
     auto objects = nlohmann::json::array();
     for (engine::Scene* scene : scenes.scenes())
         scene->forEachObject([&](engine::GameObject& o) { objects.push_back(dumpObject(o)); });
