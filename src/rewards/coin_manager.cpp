@@ -152,9 +152,11 @@ void CoinManager::animate(int amount, glm::vec2 collect, ProcessType process, An
     Ref<GameObject> endTarget = objectOf(GetTarget(currentTarget, withText));
     if (animType == AnimType::TextAnim)
         StartCoroutine(textCount(amount, endTarget, process, issave, withText));
-    else if (way == AnimWay::Coins)
+    else if (way == AnimWay::Coins) {
+        engine::log().info("CoinManager: " + std::to_string(amount) + " coins fly to " +
+                           (endTarget ? endTarget->path() : std::string("no counter")));
         StartCoroutine(coinFlight(amount, collect, endTarget, process, issave, withText));
-    else
+    } else
         StartCoroutine(particleCount(amount, collect, endTarget, process, issave, withText));
 }
 
