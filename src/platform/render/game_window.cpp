@@ -109,6 +109,7 @@ void GameWindow::sendPointer(Engine& engine, PointerAction action, glm::vec2 scr
             input.pointerUp(0, screen);
             break;
     }
+    lastPointer_ = screen;
     if (pointerObserver_) pointerObserver_(action, screen);
 }
 
@@ -134,6 +135,14 @@ bool GameWindow::pollEvents(Engine& engine) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
                         engine.app().setForeground(true);
+                        break;
+                    // A mouse drag that leaves the window (a browser page's
+                    // canvas) ends there: its release may never arrive.
+                    case SDL_WINDOWEVENT_LEAVE:
+                        if (mouseDown_) {
+                            mouseDown_ = false;
+                            sendPointer(engine, PointerAction::Up, lastPointer_);
+                        }
                         break;
                 }
                 break;
@@ -177,13 +186,18 @@ bool GameWindow::pollEvents(Engine& engine) {
                 SDL_GetWindowSize(window_, &winW, &winH);
                 const glm::vec2 at = toScreen({e.tfinger.x * winW, e.tfinger.y * winH});
                 const long long id = static_cast<long long>(e.tfinger.fingerId);
+                const bool insideWindow =
+                    e.tfinger.x >= 0 && e.tfinger.x <= 1 && e.tfinger.y >= 0 && e.tfinger.y <= 1;
                 if (e.type == SDL_FINGERDOWN && !fingerDown_ && !mouseDown_) {
                     fingerDown_ = true;
                     finger_ = id;
                     sendPointer(engine, PointerAction::Down, at);
-                } else if (fingerDown_ && id == finger_ && e.type == SDL_FINGERMOTION) {
+                } else if (fingerDown_ && id == finger_ && e.type == SDL_FINGERMOTION &&
+                           insideWindow) {
                     sendPointer(engine, PointerAction::Move, at);
-                } else if (fingerDown_ && id == finger_ && e.type == SDL_FINGERUP) {
+                } else if (fingerDown_ && id == finger_ && e.type != SDL_FINGERDOWN) {
+                    // Lifted, or dragged off the window (a browser canvas):
+                    // either way the drag ends here.
                     fingerDown_ = false;
                     sendPointer(engine, PointerAction::Up, at);
                 }

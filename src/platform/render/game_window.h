@@ -62,7 +62,8 @@ class GameWindow {
     glm::vec2 pixelsPerPoint_{1.0f};
     bool mouseDown_ = false;
     bool fingerDown_ = false;
-    long long finger_ = 0;  // the finger that drives the pointer
+    long long finger_ = 0;      // the finger that drives the pointer
+    glm::vec2 lastPointer_{0};  // where the pointer was last sent, in screen pixels
     PointerObserver pointerObserver_;
 };
 
