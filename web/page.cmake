@@ -21,6 +21,8 @@ target_link_options(atelier PRIVATE
   # main() runs on the player's first tap, so that sound may start.
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=callMain,ccall,cwrap
+  # What the page may ask the game (src/app/web_bridge.cpp).
+  -sEXPORTED_FUNCTIONS=_main,_atelier_locate,_atelier_check,_atelier_stored_state
   # SDL2 built outside emscripten's ports needs these from emscripten's JS library.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
   -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/saves.js"

@@ -51,6 +51,8 @@ void GameRunner::browserFrame() {
         running = frame(dt);
     }
     output_->present();
+    // The page's frame counter (how smoothly the game runs there).
+    EM_ASM({ Module.framesShown = (Module.framesShown || 0) + 1; });
     if (!g_clock.firstFrameShown) {
         g_clock.firstFrameShown = true;
         EM_ASM({

@@ -90,6 +90,21 @@ glm::vec2 GameWindow::toScreen(glm::vec2 windowPoint) const {
     return {inFrame.x, float(frameSize_.y) - inFrame.y};
 }
 
+// SDL hands touches over relative to the renderer's viewport (the frame once
+// drawn, clamped to its edges), not to the window.
+glm::vec2 GameWindow::fingerToScreen(float x, float y) const {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdlRenderer_, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) {
+        int w = 1, h = 1;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        viewport = {0, 0, w, h};
+    }
+    const glm::vec2 drawable{viewport.x + x * viewport.w, viewport.y + y * viewport.h};
+    const glm::vec2 inFrame = drawable - glm::vec2(frameOffset_);
+    return {inFrame.x, float(frameSize_.y) - inFrame.y};
+}
+
 void GameWindow::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -182,22 +197,15 @@ bool GameWindow::pollEvents(Engine& engine) {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-                int winW = 1, winH = 1;
-                SDL_GetWindowSize(window_, &winW, &winH);
-                const glm::vec2 at = toScreen({e.tfinger.x * winW, e.tfinger.y * winH});
+                const glm::vec2 at = fingerToScreen(e.tfinger.x, e.tfinger.y);
                 const long long id = static_cast<long long>(e.tfinger.fingerId);
-                const bool insideWindow =
-                    e.tfinger.x >= 0 && e.tfinger.x <= 1 && e.tfinger.y >= 0 && e.tfinger.y <= 1;
                 if (e.type == SDL_FINGERDOWN && !fingerDown_ && !mouseDown_) {
                     fingerDown_ = true;
                     finger_ = id;
                     sendPointer(engine, PointerAction::Down, at);
-                } else if (fingerDown_ && id == finger_ && e.type == SDL_FINGERMOTION &&
-                           insideWindow) {
+                } else if (fingerDown_ && id == finger_ && e.type == SDL_FINGERMOTION) {
                     sendPointer(engine, PointerAction::Move, at);
-                } else if (fingerDown_ && id == finger_ && e.type != SDL_FINGERDOWN) {
-                    // Lifted, or dragged off the window (a browser canvas):
-                    // either way the drag ends here.
+                } else if (fingerDown_ && id == finger_ && e.type == SDL_FINGERUP) {
                     fingerDown_ = false;
                     sendPointer(engine, PointerAction::Up, at);
                 }

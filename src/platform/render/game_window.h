@@ -53,6 +53,7 @@ class GameWindow {
     GameWindow() = default;
     void updateLayout();
     void sendPointer(Engine& engine, PointerAction action, glm::vec2 screen);
+    glm::vec2 fingerToScreen(float x, float y) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
