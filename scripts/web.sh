@@ -5,8 +5,11 @@
 # and cached: only the first build compiles them.
 #
 #   scripts/web.sh                 build, then serve on http://127.0.0.1:8080/
-#   scripts/web.sh --build-only    build into build/web/out and stop
+#   scripts/web.sh --build-only    build into build/web/site and stop
 #   scripts/web.sh --port N        serve on another port
+#   scripts/web.sh --test          build, then play the lipstick level by touch in
+#                                  headless Chromium (web/test/play_in_browser.mjs)
+#   scripts/web.sh --cached        succeed only if the libraries are already cached
 #
 # ATELIER_WEB_CACHE sets where the libraries are cached
 # (default ~/.cache/beauty-atelier/web-deps).
@@ -15,18 +18,22 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 serve=1
+browser_test=0
+only_check_cache=0
 port=8080
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) serve=0 ;;
+    --test) serve=0; browser_test=1 ;;
+    --cached) only_check_cache=1 ;;
     --port) port="${2:?--port needs a number}"; shift ;;
-    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
   shift
 done
 
-scripts/install-deps.sh
+[ "$only_check_cache" -eq 1 ] || scripts/install-deps.sh
 # Debian's node does not search Debian's node modules by itself; emcc's
 # optimiser needs acorn from there.
 export NODE_PATH=/usr/share/nodejs
@@ -158,10 +165,28 @@ build_game() {
   cmake --build "$dir" -j "$jobs" || { log "building the game failed"; exit 1; }
 }
 
+libraries_cached() {
+  local dev
+  for dev in libsdl2-dev libfreetype-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+    libbox2d-dev libsqlite3-dev; do
+    [ -f "$cache/stamps/$(native_source "$dev")" ] || return 1
+  done
+}
+
+if [ "$only_check_cache" -eq 1 ]; then
+  libraries_cached
+  exit
+fi
 build_libraries
 build_game
 site="$root/build/web/site"
 log "built $site"
+if [ "$browser_test" -eq 1 ]; then
+  # The test client comes from the npm registry, pinned by its lock file; it
+  # drives the system's Chromium and never downloads a browser.
+  (cd web/test && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund >/dev/null; })
+  exec node web/test/play_in_browser.mjs --site "$site" --shots "$root/build/web/test-shots"
+fi
 [ "$serve" -eq 1 ] || exit 0
 echo "Beauty Atelier is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"
 exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
