@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev libglm-dev nlohmann-json3-dev libcli11-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-dejavu-core xvfb xauth
+  emscripten chromium
   desktop-file-utils appstream dpkg-dev file
 )
 

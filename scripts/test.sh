@@ -13,3 +13,16 @@ if grep -rnE '^\s*#\s*include\s*"levels/' src/stations; then echo "src/stations 
 # Every tracked source in the committed .clang-format style.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
+# The browser build, played by touch in headless Chromium. Its libraries take
+# a few minutes to build the first time: the test runs once they are cached
+# (scripts/web.sh has run), or when CI=true or ATELIER_WEB_TEST=1 asks for the
+# whole build; ATELIER_WEB_TEST=0 skips it.
+if [ "${ATELIER_WEB_TEST:-}" = 0 ]; then
+  echo "Browser test skipped: ATELIER_WEB_TEST=0"
+elif ! command -v chromium >/dev/null || ! command -v emcc >/dev/null; then
+  echo "Browser test skipped: chromium or emscripten is missing (scripts/install-deps.sh installs them)"
+elif [ -n "${CI:-}" ] || [ "${ATELIER_WEB_TEST:-}" = 1 ] || scripts/web.sh --cached; then
+  scripts/web.sh --test
+else
+  echo "Browser test skipped: the WebAssembly libraries are not built yet (run scripts/web.sh --build-only once, or set ATELIER_WEB_TEST=1)"
+fi

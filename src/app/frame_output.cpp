@@ -69,6 +69,9 @@ FrameOutput::~FrameOutput() {
 }
 
 bool FrameOutput::displayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);

@@ -84,6 +84,9 @@ int GameRunner::run() {
         return failWith(
             "no display to open the window on (DISPLAY is not set); run with --headless");
     if (!setUp(error) || !startRecording(error) || !openFirstScene(error)) return failWith(error);
+#ifdef __EMSCRIPTEN__
+    if (!options_.headless) return runInBrowser();
+#endif
     return options_.headless ? runHeadless() : runWindow();
 }
 

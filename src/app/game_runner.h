@@ -47,6 +47,9 @@ class GameRunner {
     int dumpPrefs();
     int runHeadless();
     int runWindow();
+    // The browser calls back once a display frame instead of a loop (browser_loop.cpp).
+    int runInBrowser();
+    void browserFrame();
     // One frame of `dt` seconds with the script's step before it; false once
     // the run should end.
     bool frame(double dt);

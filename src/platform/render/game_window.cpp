@@ -90,6 +90,21 @@ glm::vec2 GameWindow::toScreen(glm::vec2 windowPoint) const {
     return {inFrame.x, float(frameSize_.y) - inFrame.y};
 }
 
+// SDL hands touches over relative to the renderer's viewport (the frame once
+// drawn, clamped to its edges), not to the window.
+glm::vec2 GameWindow::fingerToScreen(float x, float y) const {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdlRenderer_, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) {
+        int w = 1, h = 1;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        viewport = {0, 0, w, h};
+    }
+    const glm::vec2 drawable{viewport.x + x * viewport.w, viewport.y + y * viewport.h};
+    const glm::vec2 inFrame = drawable - glm::vec2(frameOffset_);
+    return {inFrame.x, float(frameSize_.y) - inFrame.y};
+}
+
 void GameWindow::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -109,6 +124,7 @@ void GameWindow::sendPointer(Engine& engine, PointerAction action, glm::vec2 scr
             input.pointerUp(0, screen);
             break;
     }
+    lastPointer_ = screen;
     if (pointerObserver_) pointerObserver_(action, screen);
 }
 
@@ -134,6 +150,14 @@ bool GameWindow::pollEvents(Engine& engine) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
                         engine.app().setForeground(true);
+                        break;
+                    // A mouse drag that leaves the window (a browser page's
+                    // canvas) ends there: its release may never arrive.
+                    case SDL_WINDOWEVENT_LEAVE:
+                        if (mouseDown_) {
+                            mouseDown_ = false;
+                            sendPointer(engine, PointerAction::Up, lastPointer_);
+                        }
                         break;
                 }
                 break;
@@ -173,9 +197,7 @@ bool GameWindow::pollEvents(Engine& engine) {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-                int winW = 1, winH = 1;
-                SDL_GetWindowSize(window_, &winW, &winH);
-                const glm::vec2 at = toScreen({e.tfinger.x * winW, e.tfinger.y * winH});
+                const glm::vec2 at = fingerToScreen(e.tfinger.x, e.tfinger.y);
                 const long long id = static_cast<long long>(e.tfinger.fingerId);
                 if (e.type == SDL_FINGERDOWN && !fingerDown_ && !mouseDown_) {
                     fingerDown_ = true;

@@ -53,6 +53,7 @@ class GameWindow {
     GameWindow() = default;
     void updateLayout();
     void sendPointer(Engine& engine, PointerAction action, glm::vec2 screen);
+    glm::vec2 fingerToScreen(float x, float y) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -62,7 +63,8 @@ class GameWindow {
     glm::vec2 pixelsPerPoint_{1.0f};
     bool mouseDown_ = false;
     bool fingerDown_ = false;
-    long long finger_ = 0;  // the finger that drives the pointer
+    long long finger_ = 0;      // the finger that drives the pointer
+    glm::vec2 lastPointer_{0};  // where the pointer was last sent, in screen pixels
     PointerObserver pointerObserver_;
 };
 

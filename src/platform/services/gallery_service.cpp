@@ -240,7 +240,7 @@ Sprite pictureSprite(const fs::path& file) {
     std::error_code ec;
     const auto stamp = fs::last_write_time(file, ec).time_since_epoch().count();
     auto sprite = std::make_shared<SpriteData>();
-    sprite->name = "gallery:" + file.string() + "@" + std::to_string(stamp);
+    sprite->name = "gallery:" + file.string() + "@" + std::to_string(static_cast<long long>(stamp));
     sprite->file = file;
     long long w = 0, h = 0;
     if (declaredSize(file, w, h) && w > 0 && h > 0) sprite->nativeSize = glm::vec2(w, h);

@@ -2,6 +2,17 @@
 
 namespace engine {
 
+// A browser page without shared memory has one thread: the answers run on it.
+#ifdef __EMSCRIPTEN__
+ServiceWorker::ServiceWorker() = default;
+ServiceWorker::~ServiceWorker() = default;
+
+void ServiceWorker::runBatch(std::vector<std::function<void()>> jobs) {
+    for (auto& job : jobs) job();
+}
+
+void ServiceWorker::loop() {}
+#else
 ServiceWorker::ServiceWorker() : thread_([this] { loop(); }) {}
 
 ServiceWorker::~ServiceWorker() {
@@ -39,5 +50,7 @@ void ServiceWorker::loop() {
         if (stopping_) return;
     }
 }
+
+#endif
 
 }  // namespace engine

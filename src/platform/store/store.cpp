@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/reflection.h"
+#include "platform/store/browser_storage.h"
 #include "platform/store/move_aside.h"
 #include "platform/store/prefs_file.h"
 
@@ -190,6 +191,7 @@ void Store::commitFrame() {
         file_->write(pending_);
         pending_.clear();
         reportedSaveFailure_ = false;
+        saveToBrowserStorage();
     } catch (const std::exception& e) {
         // Keep the changes: they stay visible and are saved on a later try.
         framesUntilRetry_ = kFramesBetweenRetries;
