@@ -29,6 +29,19 @@ constexpr int kPointer = 0;
 // Wait times written as seconds still land on whole frames.
 constexpr double kTimeSlack = 1e-6;
 
+// Bounds on what a line may ask for: no script step needs more than an hour
+// of game time, a rub wider than the screen, or a point more than a screen
+// off its edges; beyond them a number is a typo (or would overflow).
+struct Bound {
+    const char* key;
+    double max;
+    const char* meaning;
+};
+constexpr Bound kBounds[] = {{"seconds", 3600.0, "an hour"},
+                             {"timeout", 3600.0, "an hour"},
+                             {"radius", engine::Canvas::kReferenceHeight, "the screen's height"}};
+constexpr double kPointMin = -1.0, kPointMax = 2.0;
+
 // What a field of an action may hold.
 enum class FieldType { Number, Bool, Text, Point, Target, PlainName };
 
@@ -285,11 +298,32 @@ bool InputScript::validate(Action& a, std::string& why) {
             return false;
         }
     }
-    for (const char* k : {"seconds", "timeout", "radius"})
-        if (a.data.contains(k) && a.data[k].get<double>() < 0) {
-            why = a.name + ": " + inQuotes(k) + " cannot be negative";
+    return withinBounds(a, why);
+}
+
+bool InputScript::withinBounds(const Action& a, std::string& why) {
+    for (const Bound& b : kBounds) {
+        if (!a.data.contains(b.key)) continue;
+        const double v = a.data[b.key].get<double>();
+        if (v < 0) {
+            why = a.name + ": " + inQuotes(b.key) + " cannot be negative";
             return false;
         }
+        if (v > b.max) {
+            why = a.name + ": " + inQuotes(b.key) + " is " + number(v) + ", more than " +
+                  b.meaning + " (" + number(b.max) + ")";
+            return false;
+        }
+    }
+    for (const char* k : {"at", "to"}) {
+        if (!a.data.contains(k) || !isPoint(a.data[k])) continue;
+        for (const json& f : a.data[k])
+            if (f.get<double>() < kPointMin || f.get<double>() > kPointMax) {
+                why = a.name + ": " + inQuotes(k) + " lies more than a screen off its edges " +
+                      "(fractions run from " + number(kPointMin) + " to " + number(kPointMax) + ")";
+                return false;
+            }
+    }
     return true;
 }
 

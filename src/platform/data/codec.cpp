@@ -1,5 +1,7 @@
 #include "platform/data/codec.h"
 
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/data/reflection.h"
@@ -95,6 +97,25 @@ namespace detail {
 
 void typeError(BindContext& ctx, const char* expected, const nlohmann::json& got) {
     ctx.error(std::string("expected ") + expected + ", found " + got.dump());
+}
+
+// A range's end as a designer writes it: 255, -1000000, 0.5.
+static std::string bound(double v) {
+    if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
+    return nlohmann::json(v).dump();
+}
+
+std::optional<double> numberIn(const nlohmann::json& j, double lo, double hi, BindContext& ctx) {
+    if (!j.is_number()) {
+        typeError(ctx, "a number", j);
+        return std::nullopt;
+    }
+    const double n = j.get<double>();
+    if (!(n >= lo && n <= hi)) {
+        ctx.error(j.dump() + " is out of range (" + bound(lo) + " to " + bound(hi) + ")");
+        return std::nullopt;
+    }
+    return n;
 }
 
 nlohmann::json pathOf(const Object* o) {

@@ -58,13 +58,27 @@ class Builder {
     std::vector<std::string>& errors() { return ctx_.errors; }
 
   private:
+    // Whether `key` is there and was read without a designer error.
     template <class V>
     bool readVec(const json& o, const char* key, V& out) {
         if (!o.contains(key)) return false;
+        const size_t errorsBefore = ctx_.errors.size();
         ctx_.field = key;
         Codec<V>::read(o[key], out, ctx_);
         ctx_.field.clear();
-        return true;
+        return ctx_.errors.size() == errorsBefore;
+    }
+
+    // An object's name; one that is not a text is reported once the object exists.
+    static std::string nameOf(const json& o) {
+        const auto it = o.find("name");
+        return it != o.end() && it->is_string() ? it->get<std::string>() : "GameObject";
+    }
+
+    void typeErrorIn(const char* field, const char* expected, const json& got) {
+        ctx_.field = field;
+        detail::typeError(ctx_, expected, got);
+        ctx_.field.clear();
     }
 
     void enter(const Scope& scope, std::string objectPath) {
@@ -84,12 +98,16 @@ class Builder {
             return;
         }
         if (o.contains("mount")) return mountObject(o, parent, scope);
-        std::string name = o.value("name", std::string("GameObject"));
-        if (!o.value("name", json()).is_string()) name = "GameObject";
-        GameObject& go = GameObject::create(scene_, name, parent);
+        GameObject& go = GameObject::create(scene_, nameOf(o), parent);
         if (mountedFrom) scope = Scope{*mountedFrom, &go};
         enter(scope, go.path());
-        if (o.contains("tag") && o["tag"].is_string()) go.setTag(o["tag"].get<std::string>());
+        if (o.contains("name") && !o["name"].is_string()) typeErrorIn("name", "a text", o["name"]);
+        if (o.contains("tag")) {
+            if (o["tag"].is_string())
+                go.setTag(o["tag"].get<std::string>());
+            else
+                typeErrorIn("tag", "a text", o["tag"]);
+        }
         if (o.contains("active")) {
             bool active = true;
             ctx_.field = "active";
@@ -120,9 +138,7 @@ class Builder {
     void mountObject(const json& entry, Transform* parent, const Scope& scope) {
         json bare = entry;
         bare.erase("mount");
-        const std::string name = entry.value("name", json()).is_string()
-                                     ? entry["name"].get<std::string>()
-                                     : std::string("GameObject");
+        const std::string name = nameOf(entry);
         enter(scope, parent ? parent->gameObject().path() + "/" + name : name);
         if (!entry["mount"].is_string()) {
             ctx_.error("\"mount\" must be a file name, found " + entry["mount"].dump());
@@ -188,7 +204,10 @@ class Builder {
         if (readVec(o, "anchored", v2)) t.setAnchoredPosition(v2);
         if (readVec(o, "rotation", v3)) t.setLocalEulerAngles(v3);
         if (o.contains("scale") && o["scale"].is_number()) {
-            t.setLocalScale(glm::vec3(o["scale"].get<float>()));
+            ctx_.field = "scale";
+            if (auto s = detail::numberFor<float>(o["scale"], ctx_))
+                t.setLocalScale(glm::vec3(static_cast<float>(*s)));
+            ctx_.field.clear();
         } else if (readVec(o, "scale", v3)) {
             t.setLocalScale(v3);
         }

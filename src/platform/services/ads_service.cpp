@@ -71,8 +71,8 @@ void AdsService::unsubscribeAppState(int id) {
 }
 
 void AdsService::appStateChanged(AppState state) {
-    for (auto& [id, fn] : appStateListeners_)
-        deliver([fn, state] {
+    for (auto& listener : appStateListeners_)
+        deliver([fn = listener.second, state] {
             if (fn) fn(state);
         });
 }
