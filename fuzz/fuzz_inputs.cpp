@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/data/assets.h"
+#include "platform/data/json_text.h"
 #include "platform/data/scene_loader.h"
 
 namespace fuzz {
@@ -67,7 +68,7 @@ const char* const kScriptScene = R"({"objects": [
 }  // namespace
 
 void loadScene(std::string_view text) {
-    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json data = engine::parseDesignerJson(text);
     if (data.is_discarded()) return;
     engine::Engine engine(quiet());
     engine::Scene scratch("Fuzz", -1);

@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/data/json_text.h"
 #include "platform/data/reflection.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/canvas.h"
@@ -223,9 +224,10 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         const std::string where = label + ":" + std::to_string(number) + ": ";
-        json data = json::parse(line, nullptr, false);
+        std::string problem;
+        json data = engine::parseDesignerJson(line, &problem);
         if (data.is_discarded()) {
-            error = where + "malformed JSON: " + line.substr(first, 80);
+            error = where + problem + ": " + line.substr(first, 80);
             return std::nullopt;
         }
         Action a;

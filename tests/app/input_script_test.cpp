@@ -74,7 +74,10 @@ TEST(InputScriptBounds, RefusesNumbersBeyondTheirBoundsNamingTheLine) {
         const char* line;
         const char* message;
     };
+    const std::string deep = R"({"action": "wait", "seconds": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
     const Case cases[] = {
+        {deep.c_str(), "t.jsonl:2: too deeply nested (more than 200 levels)"},
         {R"({"action": "wait", "seconds": 3600.5})",
          "t.jsonl:2: wait: \"seconds\" is 3600.5, more than an hour (3600)"},
         {R"({"action": "hold", "seconds": 1e300})",
@@ -92,7 +95,7 @@ TEST(InputScriptBounds, RefusesNumbersBeyondTheirBoundsNamingTheLine) {
          "t.jsonl:2: drag: \"to\" lies more than a screen off its edges"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(std::string(c.line).substr(0, 80));
         std::string error;
         const auto script = app::InputScript::parse(
             std::string(R"({"action": "wait", "seconds": 3600})") + "\n" + c.line, "t.jsonl",

@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/data/json_text.h"
 #include "platform/data/reflection.h"
 
 namespace engine {
@@ -183,9 +184,10 @@ class Builder {
         }
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-        const json data = json::parse(text, nullptr, false);
+        std::string problem;
+        const json data = parseDesignerJson(text, &problem);
         if (data.is_discarded())
-            m.problem = "is malformed JSON";
+            m.problem = "is " + problem;
         else if (!data.is_object() || !data.contains("root") || !data["root"].is_object())
             m.problem = "needs a \"root\" object";
         else
@@ -285,10 +287,11 @@ SceneLoader::Result SceneLoader::loadFile(Scene& scene, const std::filesystem::p
         // Parsing from memory is several times faster than from the stream.
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-        json data = json::parse(text, nullptr, false);
+        std::string problem;
+        json data = parseDesignerJson(text, &problem);
         if (data.is_discarded()) {
             r.readable = false;
-            r.errors.push_back(file.string() + ": malformed JSON");
+            r.errors.push_back(file.string() + ": " + problem);
         } else {
             return loadJson(scene, data, file.filename().string(),
                             std::filesystem::absolute(file).parent_path(), mode);

@@ -228,6 +228,22 @@ TEST_F(SceneLoaderTest, MalformedFilesAreReportedNotThrown) {
     EXPECT_FALSE(missing.readable);
 }
 
+// Nesting far beyond any real scene is refused when the file is read: walking
+// it would overflow the stack.
+TEST_F(SceneLoaderTest, DeeplyNestedFilesAreRefusedAsAWhole) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("atelier-deep-" + std::to_string(::getpid()) + ".json");
+    std::string children;
+    for (int i = 0; i < 50000; ++i) children += R"({"name": "A", "children": [)";
+    std::ofstream(file) << R"({"objects": [)" << children << std::string(100000, ']') << "]}";
+    auto r = engine::SceneLoader::loadFile(scene(), file);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(r.readable);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_NE(r.errors[0].find(": too deeply nested (more than 200 levels)"), std::string::npos);
+    EXPECT_TRUE(scene().roots().empty());
+}
+
 TEST_F(SceneLoaderTest, BuildListReportsItsOwnErrors) {
     std::string error;
     auto entries = engine::SceneLoader::readBuildList("/nonexistent/build.json", &error);
