@@ -5,8 +5,9 @@
 #
 # Builds the targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build/fuzz (the default build is untouched),
-# seeds each corpus with the committed scenes or scripts and the regression
-# cases in fuzz/regressions/, and runs each target for SECONDS (default 60).
+# seeds each corpus with the committed scenes or scripts (and one small scene
+# per component class, fuzz/seeds/) and the regression cases in
+# fuzz/regressions/, and runs each target for SECONDS (default 60).
 # A crashing input is kept in build/fuzz/crashes/<target>/: once the fault is
 # fixed, copy it into fuzz/regressions/<target>/ so that the tests replay it.
 set -euo pipefail
@@ -34,7 +35,7 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_erro
 failed=0
 for target in "${targets[@]}"; do
   case "$target" in
-    scene_loader) seeds=(assets/scenes) ;;
+    scene_loader) seeds=(assets/scenes fuzz/seeds/scene_loader) ;;
     input_script) seeds=(assets/scripts tests/scripts) ;;
     *) echo "unknown target '$target' (scene_loader, input_script)" >&2; exit 2 ;;
   esac
