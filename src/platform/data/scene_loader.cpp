@@ -196,8 +196,8 @@ class Builder {
     }
 
     void applyTransform(const json& o, Transform& t) {
-        glm::vec2 v2;
-        glm::vec3 v3;
+        glm::vec2 v2{0.0f};
+        glm::vec3 v3{0.0f};
         if (readVec(o, "anchorMin", v2)) t.setAnchorMin(v2);
         if (readVec(o, "anchorMax", v2)) t.setAnchorMax(v2);
         if (readVec(o, "pivot", v2)) t.setPivot(v2);

@@ -186,6 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "NameIsAList", R"({"objects": [{"name": ["A"], "children": [{"name": "B"}]}]})",
             "fixture.json: object 'GameObject', field 'name': expected a text, found [\"A\"]"},
+        ErrorCase{
+            "LongValueIsQuotedShort",
+            R"({"objects": [{"name": "A", "tag": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}]})",
+            "fixture.json: object 'A', field 'tag': expected a text, found "
+            "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,"
+            "1,1,1,1,1,1,1,1..."},
         ErrorCase{"TagIsANumber", R"({"objects": [{"name": "A", "tag": 5}]})",
                   "fixture.json: object 'A', field 'tag': expected a text, found 5"},
         ErrorCase{
