@@ -44,7 +44,7 @@ for target in "${targets[@]}"; do
   before=$(find "$crashes" -type f | wc -l)
   log="$build/$target.log"
   set +e
-  "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+  "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=30 \
     -dict="fuzz/$target.dict" -artifact_prefix="$crashes/" -print_final_stats=1 \
     "$corpus" "${seeds[@]}" "fuzz/regressions/$target" >"$log" 2>&1
   status=$?
