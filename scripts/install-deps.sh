@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Beauty Atelier needs to build, play and test.
+# Installs the Debian packages Beauty Atelier needs to build, play and test
+# (with --fuzz, also clang and libFuzzer for scripts/fuzz.sh).
 # As root it installs what is missing with apt-get; otherwise it prints the
 # one apt-get line to run and stops.
 set -euo pipefail
@@ -13,6 +14,9 @@ packages=(
   emscripten chromium
   desktop-file-utils appstream dpkg-dev file
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

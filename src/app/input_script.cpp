@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/data/json_text.h"
 #include "platform/data/reflection.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/canvas.h"
@@ -28,6 +29,19 @@ using nlohmann::json;
 constexpr int kPointer = 0;
 // Wait times written as seconds still land on whole frames.
 constexpr double kTimeSlack = 1e-6;
+
+// Bounds on what a line may ask for: no script step needs more than an hour
+// of game time, a rub wider than the screen, or a point more than a screen
+// off its edges; beyond them a number is a typo (or would overflow).
+struct Bound {
+    const char* key;
+    double max;
+    const char* meaning;
+};
+constexpr Bound kBounds[] = {{"seconds", 3600.0, "an hour"},
+                             {"timeout", 3600.0, "an hour"},
+                             {"radius", engine::Canvas::kReferenceHeight, "the screen's height"}};
+constexpr double kPointMin = -1.0, kPointMax = 2.0;
 
 // What a field of an action may hold.
 enum class FieldType { Number, Bool, Text, Point, Target, PlainName };
@@ -210,9 +224,10 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         const std::string where = label + ":" + std::to_string(number) + ": ";
-        json data = json::parse(line, nullptr, false);
+        std::string problem;
+        json data = engine::parseDesignerJson(line, &problem);
         if (data.is_discarded()) {
-            error = where + "malformed JSON: " + line.substr(first, 80);
+            error = where + problem + ": " + line.substr(first, 80);
             return std::nullopt;
         }
         Action a;
@@ -285,11 +300,32 @@ bool InputScript::validate(Action& a, std::string& why) {
             return false;
         }
     }
-    for (const char* k : {"seconds", "timeout", "radius"})
-        if (a.data.contains(k) && a.data[k].get<double>() < 0) {
-            why = a.name + ": " + inQuotes(k) + " cannot be negative";
+    return withinBounds(a, why);
+}
+
+bool InputScript::withinBounds(const Action& a, std::string& why) {
+    for (const Bound& b : kBounds) {
+        if (!a.data.contains(b.key)) continue;
+        const double v = a.data[b.key].get<double>();
+        if (v < 0) {
+            why = a.name + ": " + inQuotes(b.key) + " cannot be negative";
             return false;
         }
+        if (v > b.max) {
+            why = a.name + ": " + inQuotes(b.key) + " is " + number(v) + ", more than " +
+                  b.meaning + " (" + number(b.max) + ")";
+            return false;
+        }
+    }
+    for (const char* k : {"at", "to"}) {
+        if (!a.data.contains(k) || !isPoint(a.data[k])) continue;
+        for (const json& f : a.data[k])
+            if (f.get<double>() < kPointMin || f.get<double>() > kPointMax) {
+                why = a.name + ": " + inQuotes(k) + " lies more than a screen off its edges " +
+                      "(fractions run from " + number(kPointMin) + " to " + number(kPointMax) + ")";
+                return false;
+            }
+    }
     return true;
 }
 

@@ -84,6 +84,7 @@ class InputScript {
     enum class Progress { Done, Blocked, Failed };
 
     static bool validate(Action& a, std::string& why);
+    static bool withinBounds(const Action& a, std::string& why);
 
     Progress advance(Running& r, double dt);
     Progress timed(Running& r, double dt, double seconds);

@@ -66,3 +66,51 @@ TEST_F(InputScriptTest, DragMovesThePointerOverItsSecondsAndLiftsAFrameLater) {
 }
 
 }  // namespace
+
+// Durations, radii and points beyond what any script needs are refused when
+// the script is read, naming the line.
+TEST(InputScriptBounds, RefusesNumbersBeyondTheirBoundsNamingTheLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const std::string deep = R"({"action": "wait", "seconds": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
+    const Case cases[] = {
+        {deep.c_str(), "t.jsonl:2: too deeply nested (more than 200 levels)"},
+        {R"({"action": "wait", "seconds": 3600.5})",
+         "t.jsonl:2: wait: \"seconds\" is 3600.5, more than an hour (3600)"},
+        {R"({"action": "hold", "seconds": 1e300})",
+         "t.jsonl:2: hold: \"seconds\" is 1e+300, more than an hour (3600)"},
+        {R"({"action": "waitFor", "object": "A", "timeout": 86400})",
+         "t.jsonl:2: waitFor: \"timeout\" is 86400, more than an hour (3600)"},
+        {R"({"action": "drag", "object": "A", "to": [0.5, 0.5], "seconds": 4000})",
+         "t.jsonl:2: drag: \"seconds\" is 4000, more than an hour (3600)"},
+        {R"({"action": "rub", "at": [0.5, 0.5], "radius": 1e39})",
+         "t.jsonl:2: rub: \"radius\" is 1e+39, more than the screen's height (1920)"},
+        {R"({"action": "tap", "at": [0.5, 1e300]})",
+         "t.jsonl:2: tap: \"at\" lies more than a screen off its edges (fractions run from -1 to "
+         "2)"},
+        {R"({"action": "drag", "object": "A", "to": [-3, 0.5]})",
+         "t.jsonl:2: drag: \"to\" lies more than a screen off its edges"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line).substr(0, 80));
+        std::string error;
+        const auto script = app::InputScript::parse(
+            std::string(R"({"action": "wait", "seconds": 3600})") + "\n" + c.line, "t.jsonl",
+            error);
+        EXPECT_FALSE(script);
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+}
+
+TEST(InputScriptBounds, AcceptsTheBoundsThemselves) {
+    std::string error;
+    const auto script = app::InputScript::parse(
+        R"({"action": "hold", "seconds": 3600}
+{"action": "rub", "at": [-1, 2], "radius": 1920, "seconds": 0}
+{"action": "move", "at": [2, -1], "seconds": 0})",
+        "t.jsonl", error);
+    EXPECT_TRUE(script) << error;
+}

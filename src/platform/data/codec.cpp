@@ -1,5 +1,7 @@
 #include "platform/data/codec.h"
 
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/data/reflection.h"
@@ -91,10 +93,43 @@ GameObject* BindContext::resolve(const std::string& path) {
     return found;
 }
 
+namespace {
+
+// A value quoted in a message: its first hundred or so characters, cut on a
+// character boundary so the line stays valid UTF-8.
+std::string shortened(std::string text) {
+    constexpr size_t kLongest = 100;
+    if (text.size() <= kLongest) return text;
+    size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
+// A range's end as a designer writes it: 255, -1000000, 0.5.
+std::string bound(double v) {
+    if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
+    return nlohmann::json(v).dump();
+}
+
+}  // namespace
+
 namespace detail {
 
 void typeError(BindContext& ctx, const char* expected, const nlohmann::json& got) {
-    ctx.error(std::string("expected ") + expected + ", found " + got.dump());
+    ctx.error(std::string("expected ") + expected + ", found " + shortened(got.dump()));
+}
+
+std::optional<double> numberIn(const nlohmann::json& j, double lo, double hi, BindContext& ctx) {
+    if (!j.is_number()) {
+        typeError(ctx, "a number", j);
+        return std::nullopt;
+    }
+    const double n = j.get<double>();
+    if (!(n >= lo && n <= hi)) {
+        ctx.error(j.dump() + " is out of range (" + bound(lo) + " to " + bound(hi) + ")");
+        return std::nullopt;
+    }
+    return n;
 }
 
 nlohmann::json pathOf(const Object* o) {

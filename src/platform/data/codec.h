@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <glm/glm.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -18,15 +21,29 @@ namespace engine {
 namespace detail {
 void typeError(BindContext& ctx, const char* expected, const nlohmann::json& got);
 nlohmann::json pathOf(const Object* o);
+
+// No designer number goes beyond a million either way: scenes are a few
+// thousand units across, and anything far larger is a typo that would
+// overflow the layout's and the renderer's arithmetic.
+inline constexpr double kNumberLimit = 1e6;
+
+// `j` as a number within [lo, hi]; otherwise a designer error and nothing,
+// so the field keeps what it had.
+std::optional<double> numberIn(const nlohmann::json& j, double lo, double hi, BindContext& ctx);
+
+// The part of the designer range that type V can hold.
+template <class V>
+std::optional<double> numberFor(const nlohmann::json& j, BindContext& ctx) {
+    using Limits = std::numeric_limits<V>;
+    return numberIn(j, std::max<double>(Limits::lowest(), -kNumberLimit),
+                    std::min<double>(Limits::max(), kNumberLimit), ctx);
+}
 }  // namespace detail
 
 template <class V>
 struct Codec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
     static void read(const nlohmann::json& j, V& v, BindContext& ctx) {
-        if (j.is_number())
-            v = j.get<V>();
-        else
-            detail::typeError(ctx, "a number", j);
+        if (auto n = detail::numberFor<V>(j, ctx)) v = static_cast<V>(*n);
     }
     static nlohmann::json write(const V& v) { return v; }
     static void remap(V&, const RefRemap&) {}
@@ -38,7 +55,7 @@ struct Codec<bool> {
         if (j.is_boolean())
             v = j.get<bool>();
         else if (j.is_number_integer())
-            v = j.get<int>() != 0;
+            v = j.get<double>() != 0.0;
         else
             detail::typeError(ctx, "true or false", j);
     }
@@ -50,10 +67,10 @@ struct Codec<bool> {
 template <class V>
 struct Codec<V, std::enable_if_t<std::is_enum_v<V>>> {
     static void read(const nlohmann::json& j, V& v, BindContext& ctx) {
-        if (j.is_number_integer())
-            v = static_cast<V>(j.get<int>());
-        else
-            detail::typeError(ctx, "an enumeration value (integer)", j);
+        if (!j.is_number_integer())
+            return detail::typeError(ctx, "an enumeration value (integer)", j);
+        if (auto n = detail::numberFor<std::underlying_type_t<V>>(j, ctx))
+            v = static_cast<V>(static_cast<std::underlying_type_t<V>>(*n));
     }
     static nlohmann::json write(const V& v) { return static_cast<int>(v); }
     static void remap(V&, const RefRemap&) {}
@@ -81,11 +98,15 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
             detail::typeError(ctx, N == 4 ? "a colour [r, g, b, a]" : "a vector", j);
             return;
         }
+        V read = v;
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return detail::typeError(ctx, "numbers", j);
-            v[static_cast<int>(i)] = j[i].get<float>();
+            const auto n = detail::numberFor<float>(j[i], ctx);
+            if (!n) return;
+            read[static_cast<int>(i)] = static_cast<float>(*n);
         }
-        if (colour) v[N - 1] = 1.0f;
+        if (colour) read[N - 1] = 1.0f;
+        v = read;
     }
     static nlohmann::json write(const V& v) {
         auto out = nlohmann::json::array();

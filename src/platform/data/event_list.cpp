@@ -40,12 +40,18 @@ bool readArgument(const nlohmann::json& j, Argument::Kind kind, Argument& a, Bin
             return true;
         case Argument::Kind::Int:
             if (!j.is_number_integer()) break;
-            a.i = j.get<int>();
-            return true;
+            if (auto n = detail::numberFor<int>(j, ctx)) {
+                a.i = static_cast<int>(*n);
+                return true;
+            }
+            return false;
         case Argument::Kind::Float:
             if (!j.is_number()) break;
-            a.f = j.get<float>();
-            return true;
+            if (auto n = detail::numberFor<float>(j, ctx)) {
+                a.f = static_cast<float>(*n);
+                return true;
+            }
+            return false;
         case Argument::Kind::Bool:
             if (!j.is_boolean()) break;
             a.b = j.get<bool>();
@@ -81,7 +87,12 @@ void Codec<EventList>::read(const nlohmann::json& j, EventList& v, BindContext& 
         b.target = target;
         const std::string call = e["call"].get<std::string>();
         const nlohmann::json arg = e.value("arg", nlohmann::json());
-        const std::string componentName = e.value("component", std::string());
+        const nlohmann::json component = e.value("component", nlohmann::json(""));
+        if (!component.is_string()) {
+            detail::typeError(ctx, "a component class name for \"component\"", component);
+            continue;
+        }
+        const std::string componentName = component.get<std::string>();
         if (call == "SetActive") {
             b.action = EventList::Binding::Action::SetActive;
             if (!readArgument(arg, Argument::Kind::Bool, b.argument, ctx)) continue;

@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/data/json_text.h"
 #include "platform/data/reflection.h"
 
 namespace engine {
@@ -58,13 +59,27 @@ class Builder {
     std::vector<std::string>& errors() { return ctx_.errors; }
 
   private:
+    // Whether `key` is there and was read without a designer error.
     template <class V>
     bool readVec(const json& o, const char* key, V& out) {
         if (!o.contains(key)) return false;
+        const size_t errorsBefore = ctx_.errors.size();
         ctx_.field = key;
         Codec<V>::read(o[key], out, ctx_);
         ctx_.field.clear();
-        return true;
+        return ctx_.errors.size() == errorsBefore;
+    }
+
+    // An object's name; one that is not a text is reported once the object exists.
+    static std::string nameOf(const json& o) {
+        const auto it = o.find("name");
+        return it != o.end() && it->is_string() ? it->get<std::string>() : "GameObject";
+    }
+
+    void typeErrorIn(const char* field, const char* expected, const json& got) {
+        ctx_.field = field;
+        detail::typeError(ctx_, expected, got);
+        ctx_.field.clear();
     }
 
     void enter(const Scope& scope, std::string objectPath) {
@@ -84,12 +99,16 @@ class Builder {
             return;
         }
         if (o.contains("mount")) return mountObject(o, parent, scope);
-        std::string name = o.value("name", std::string("GameObject"));
-        if (!o.value("name", json()).is_string()) name = "GameObject";
-        GameObject& go = GameObject::create(scene_, name, parent);
+        GameObject& go = GameObject::create(scene_, nameOf(o), parent);
         if (mountedFrom) scope = Scope{*mountedFrom, &go};
         enter(scope, go.path());
-        if (o.contains("tag") && o["tag"].is_string()) go.setTag(o["tag"].get<std::string>());
+        if (o.contains("name") && !o["name"].is_string()) typeErrorIn("name", "a text", o["name"]);
+        if (o.contains("tag")) {
+            if (o["tag"].is_string())
+                go.setTag(o["tag"].get<std::string>());
+            else
+                typeErrorIn("tag", "a text", o["tag"]);
+        }
         if (o.contains("active")) {
             bool active = true;
             ctx_.field = "active";
@@ -120,9 +139,7 @@ class Builder {
     void mountObject(const json& entry, Transform* parent, const Scope& scope) {
         json bare = entry;
         bare.erase("mount");
-        const std::string name = entry.value("name", json()).is_string()
-                                     ? entry["name"].get<std::string>()
-                                     : std::string("GameObject");
+        const std::string name = nameOf(entry);
         enter(scope, parent ? parent->gameObject().path() + "/" + name : name);
         if (!entry["mount"].is_string()) {
             ctx_.error("\"mount\" must be a file name, found " + entry["mount"].dump());
@@ -167,9 +184,10 @@ class Builder {
         }
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-        const json data = json::parse(text, nullptr, false);
+        std::string problem;
+        const json data = parseDesignerJson(text, &problem);
         if (data.is_discarded())
-            m.problem = "is malformed JSON";
+            m.problem = "is " + problem;
         else if (!data.is_object() || !data.contains("root") || !data["root"].is_object())
             m.problem = "needs a \"root\" object";
         else
@@ -178,8 +196,8 @@ class Builder {
     }
 
     void applyTransform(const json& o, Transform& t) {
-        glm::vec2 v2;
-        glm::vec3 v3;
+        glm::vec2 v2{0.0f};
+        glm::vec3 v3{0.0f};
         if (readVec(o, "anchorMin", v2)) t.setAnchorMin(v2);
         if (readVec(o, "anchorMax", v2)) t.setAnchorMax(v2);
         if (readVec(o, "pivot", v2)) t.setPivot(v2);
@@ -188,7 +206,10 @@ class Builder {
         if (readVec(o, "anchored", v2)) t.setAnchoredPosition(v2);
         if (readVec(o, "rotation", v3)) t.setLocalEulerAngles(v3);
         if (o.contains("scale") && o["scale"].is_number()) {
-            t.setLocalScale(glm::vec3(o["scale"].get<float>()));
+            ctx_.field = "scale";
+            if (auto s = detail::numberFor<float>(o["scale"], ctx_))
+                t.setLocalScale(glm::vec3(static_cast<float>(*s)));
+            ctx_.field.clear();
         } else if (readVec(o, "scale", v3)) {
             t.setLocalScale(v3);
         }
@@ -266,10 +287,11 @@ SceneLoader::Result SceneLoader::loadFile(Scene& scene, const std::filesystem::p
         // Parsing from memory is several times faster than from the stream.
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-        json data = json::parse(text, nullptr, false);
+        std::string problem;
+        json data = parseDesignerJson(text, &problem);
         if (data.is_discarded()) {
             r.readable = false;
-            r.errors.push_back(file.string() + ": malformed JSON");
+            r.errors.push_back(file.string() + ": " + problem);
         } else {
             return loadJson(scene, data, file.filename().string(),
                             std::filesystem::absolute(file).parent_path(), mode);

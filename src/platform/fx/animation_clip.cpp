@@ -74,7 +74,8 @@ nlohmann::json Codec<AnimatedProperty>::write(const AnimatedProperty& v) {
 
 void Codec<KeyValue>::read(const nlohmann::json& j, KeyValue& v, BindContext& ctx) {
     if (j.is_number()) {
-        v = {glm::vec3(j.get<float>(), 0.0f, 0.0f), 1};
+        if (auto n = detail::numberFor<float>(j, ctx))
+            v = {glm::vec3(static_cast<float>(*n), 0.0f, 0.0f), 1};
         return;
     }
     const bool numbers = j.is_array() && !j.empty() && j.size() <= 3 &&
@@ -82,7 +83,11 @@ void Codec<KeyValue>::read(const nlohmann::json& j, KeyValue& v, BindContext& ct
     if (!numbers) return detail::typeError(ctx, "a number or a list of up to three numbers", j);
     KeyValue out;
     out.size = static_cast<int>(j.size());
-    for (int i = 0; i < out.size; ++i) out.v[i] = j[static_cast<size_t>(i)].get<float>();
+    for (int i = 0; i < out.size; ++i) {
+        const auto n = detail::numberFor<float>(j[static_cast<size_t>(i)], ctx);
+        if (!n) return;
+        out.v[i] = static_cast<float>(*n);
+    }
     v = out;
 }
 

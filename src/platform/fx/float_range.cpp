@@ -7,17 +7,23 @@
 namespace engine {
 
 void Codec<FloatRange>::read(const nlohmann::json& j, FloatRange& v, BindContext& ctx) {
-    FloatRange r;
+    const nlohmann::json *low = nullptr, *high = nullptr;
     if (j.is_number()) {
-        r.min = r.max = j.get<float>();
+        low = high = &j;
     } else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        r = {j[0].get<float>(), j[1].get<float>()};
+        low = &j[0];
+        high = &j[1];
     } else if (j.is_object() && j.size() == 2 && j.contains("min") && j.contains("max") &&
                j["min"].is_number() && j["max"].is_number()) {
-        r = {j["min"].get<float>(), j["max"].get<float>()};
+        low = &j["min"];
+        high = &j["max"];
     } else {
         return detail::typeError(ctx, "a number or a range [min, max]", j);
     }
+    const auto min = detail::numberFor<float>(*low, ctx);
+    const auto max = detail::numberFor<float>(*high, ctx);
+    if (!min || !max) return;
+    FloatRange r{static_cast<float>(*min), static_cast<float>(*max)};
     // A range written high-to-low still means "somewhere between the two".
     if (r.min > r.max) std::swap(r.min, r.max);
     v = r;

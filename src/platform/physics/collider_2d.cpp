@@ -30,7 +30,7 @@ nlohmann::json Codec<CapsuleDirection2D>::write(const CapsuleDirection2D& v) {
 
 void Codec<CapsuleDirection2D>::read(const nlohmann::json& j, CapsuleDirection2D& v,
                                      BindContext& ctx) {
-    if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1))
+    if (j.is_number_integer() && (j == 0 || j == 1))
         v = static_cast<CapsuleDirection2D>(j.get<int>());
     else
         detail::typeError(ctx, "0 (vertical) or 1 (horizontal)", j);

@@ -167,11 +167,10 @@ std::optional<Ease> easeFromName(std::string_view name) {
 
 void Codec<Ease>::read(const nlohmann::json& j, Ease& v, BindContext& ctx) {
     if (j.is_number_integer()) {
-        const int i = j.get<int>();
-        if (i >= 0 && i < kEaseCount)
-            v = static_cast<Ease>(i);
+        if (j.get<double>() >= 0 && j.get<double>() < kEaseCount)
+            v = static_cast<Ease>(j.get<int>());
         else
-            ctx.error("no ease has the number " + std::to_string(i));
+            ctx.error("no ease has the number " + j.dump());
     } else if (j.is_string()) {
         if (auto e = easeFromName(j.get<std::string>()))
             v = *e;

@@ -4,6 +4,7 @@
 
 #include "../core/probe.h"
 #include "platform/data/reflection.h"
+#include "platform/ui/text.h"
 
 using engine::GameObject;
 using nlohmann::json;
@@ -127,6 +128,99 @@ INSTANTIATE_TEST_SUITE_P(
                   "fixture.json: a scene file needs an \"objects\" list"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Values out of a field's range or of the wrong JSON type: one designer error
+// each, and the object is still built with the field left as it was.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRangeOrWrongType, SceneLoaderErrors,
+    ::testing::Values(
+        ErrorCase{
+            "FontSizeBeyondAnInt",
+            R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": 5e34}]}]})",
+            "fixture.json: object 'A', field 'Text.fontSize': 5e+34 is out of range (-1000000 to "
+            "1000000)"},
+        ErrorCase{
+            "IntegerBeyondTheDesignerRange",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "count": 2147483648}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.count': 2147483648 is out of range "
+            "(-1000000 to 1000000)"},
+        ErrorCase{
+            "FloatBeyondAFloat",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "speed": -1e39}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.speed': -1e+39 is out of range (-1000000 "
+            "to 1000000)"},
+        ErrorCase{"ObjectSize", R"({"objects": [{"name": "A", "size": [1e38, 10]}]})",
+                  "fixture.json: object 'A', field 'size': 1e+38 is out of range (-1000000 to "
+                  "1000000)"},
+        ErrorCase{"PositionComponent",
+                  R"({"objects": [{"name": "A", "position": [0, 0, 2000001]}]})",
+                  "fixture.json: object 'A', field 'position': 2000001 is out of range (-1000000 "
+                  "to 1000000)"},
+        ErrorCase{"UniformScale", R"({"objects": [{"name": "A", "scale": 1e38}]})",
+                  "fixture.json: object 'A', field 'scale': 1e+38 is out of range (-1000000 to "
+                  "1000000)"},
+        ErrorCase{
+            "EnumerationBeyondAnInt",
+            R"({"objects": [{"name": "A", "components": [{"type": "Image", "fillMethod": 1e10}]}]})",
+            "fixture.json: object 'A', field 'Image.fillMethod': expected an enumeration value "
+            "(integer), found 10000000000.0"},
+        ErrorCase{
+            "EnumerationIntegerBeyondTheRange",
+            R"({"objects": [{"name": "A", "components": [{"type": "Image", "fillMethod": 9000000000}]}]})",
+            "fixture.json: object 'A', field 'Image.fillMethod': 9000000000 is out of range "
+            "(-1000000 to 1000000)"},
+        ErrorCase{
+            "RangeOfFloats",
+            R"({"objects": [{"name": "A", "components": [{"type": "ParticleSystem", "startSize": [1, 1e39]}]}]})",
+            "fixture.json: object 'A', field 'ParticleSystem.startSize': 1e+39 is out of range "
+            "(-1000000 to 1000000)"},
+        ErrorCase{
+            "EventIntegerArgument",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": "test::Probe", "call": "SetCount", "arg": -9000000000}]}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.onPoke': -9000000000 is out of range "
+            "(-1000000 to 1000000)"},
+        ErrorCase{
+            "EventFloatArgument",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": "test::Probe", "call": "SetSpeed", "arg": 1e39}]}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.onPoke': 1e+39 is out of range (-1000000 "
+            "to 1000000)"},
+        ErrorCase{
+            "NameIsAList", R"({"objects": [{"name": ["A"], "children": [{"name": "B"}]}]})",
+            "fixture.json: object 'GameObject', field 'name': expected a text, found [\"A\"]"},
+        ErrorCase{
+            "LongValueIsQuotedShort",
+            R"({"objects": [{"name": "A", "tag": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}]})",
+            "fixture.json: object 'A', field 'tag': expected a text, found "
+            "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,"
+            "1,1,1,1,1,1,1,1..."},
+        ErrorCase{"TagIsANumber", R"({"objects": [{"name": "A", "tag": 5}]})",
+                  "fixture.json: object 'A', field 'tag': expected a text, found 5"},
+        ErrorCase{
+            "EventComponentIsANumber",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "onPoke": [{"target": "A", "component": 3, "call": "Poke"}]}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.onPoke': expected a component class "
+            "name for \"component\", found 3"},
+        ErrorCase{
+            "TextIsANumber",
+            R"({"objects": [{"name": "A", "components": [{"type": "test::Probe", "label": 12}]}]})",
+            "fixture.json: object 'A', field 'test::Probe.label': expected a text, found 12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoaderTest, AFieldRefusedForItsValueKeepsWhatItHadAndTheRestLoads) {
+    auto r = load(
+        R"({"objects": [{"name": "Plain"}, {"name": "A", "size": [1e38, 10], "position": [1, 2, 3],
+      "components": [{"type": "Text", "fontSize": 5e34, "text": "hi"},
+                     {"type": "test::Probe", "count": 1e20, "speed": 2.5}]}]})");
+    EXPECT_EQ(r.errors.size(), 3u);
+    const GameObject* a = scene().find("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->transform().sizeDelta(), scene().find("Plain")->transform().sizeDelta());
+    EXPECT_EQ(a->transform().localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(a->getComponent<engine::Text>()->fontSize, engine::Text().fontSize);
+    EXPECT_EQ(a->getComponent<engine::Text>()->text, "hi");
+    EXPECT_EQ(a->getComponent<Probe>()->count, 0);
+    EXPECT_FLOAT_EQ(a->getComponent<Probe>()->speed, 2.5f);
+}
+
 TEST_F(SceneLoaderTest, MalformedFilesAreReportedNotThrown) {
     const auto dir = std::filesystem::temp_directory_path();
     const auto file = dir / ("atelier-bad-" + std::to_string(::getpid()) + ".json");
@@ -138,6 +232,22 @@ TEST_F(SceneLoaderTest, MalformedFilesAreReportedNotThrown) {
     std::filesystem::remove(file);
     auto missing = engine::SceneLoader::loadFile(scene(), dir / "no-such-scene.json");
     EXPECT_FALSE(missing.readable);
+}
+
+// Nesting far beyond any real scene is refused when the file is read: walking
+// it would overflow the stack.
+TEST_F(SceneLoaderTest, DeeplyNestedFilesAreRefusedAsAWhole) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("atelier-deep-" + std::to_string(::getpid()) + ".json");
+    std::string children;
+    for (int i = 0; i < 50000; ++i) children += R"({"name": "A", "children": [)";
+    std::ofstream(file) << R"({"objects": [)" << children << std::string(100000, ']') << "]}";
+    auto r = engine::SceneLoader::loadFile(scene(), file);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(r.readable);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_NE(r.errors[0].find(": too deeply nested (more than 200 levels)"), std::string::npos);
+    EXPECT_TRUE(scene().roots().empty());
 }
 
 TEST_F(SceneLoaderTest, BuildListReportsItsOwnErrors) {
