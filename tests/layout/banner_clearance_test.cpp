@@ -170,6 +170,8 @@ TEST_F(BannerClearanceTest, InterstitialOverlayKeepsItsBarClearOfTheMediumRectan
     ASSERT_TRUE(ads().IsBanner_MReady());
     ads().Show_Ad_Inter(nullptr, true);
     seconds(2.5);  // the ad shown, the overlay's fake loading up behind it
+    services->ads().closeFullScreen();
+    seconds(0.5);
     const auto banners = visibleBanners();
     ASSERT_FALSE(banners.empty());
     for (const std::string& under : objectsUnder(engine.scenes().persistentScene(), banners))

@@ -36,6 +36,7 @@ TEST_F(PanelLayoutTest, NoPartOfAPanelSitsOnAnotherControl) {
              Apart{"GamePlay", "Canvas/CompletionPanel/Panel/Ribbon", "Canvas/Shell/Home"},
              Apart{"GamePlay", "Canvas/CompletionPanel/Panel/Ribbon", "Canvas/Shell/Settings"},
              Apart{"GamePlay", "Canvas/CompletionPanel/Panel/Ribbon", "Canvas/Shell/CoinCounter"},
+             Apart{"GamePlay", "Canvas/CompletionPanel/Panel", "Canvas/Shell/Home"},
              Apart{"GamePlay", "Canvas/CompletionPanel/Panel/Claim",
                    "Canvas/CompletionPanel/Panel/NoThanks"},
              Apart{"GamePlay", "Canvas/CompletionPanel/Panel/SpeechBubble",
