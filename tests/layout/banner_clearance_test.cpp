@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -136,6 +137,22 @@ struct BannerClearanceTest : test::EngineFixture, ::testing::Test {
         surface.readPixels().savePng(shots / (name + ".png"), nullptr);
     }
 
+    // The scene's pop-up panels one at a time, for a person to look at.
+    void shootPanels(const std::string& sceneName) {
+        for (const char* path :
+             {"Canvas/NoCash", "Canvas/QuitPanel", "Canvas/SettingsPanel", "Canvas/CompletionPanel",
+              "Canvas/Chats/Chat0/Win", "Canvas/Chats/Chat0/Loss"}) {
+            GameObject* panel = engine.scenes().activeScene().find(path);
+            if (!panel || panel->activeSelf()) continue;
+            panel->setActive(true);
+            frames(30);
+            std::string name = path;
+            std::replace(name.begin(), name.end(), '/', '-');
+            shoot(sceneName + name);
+            panel->setActive(false);
+        }
+    }
+
     game::AdsManager& ads() { return *game::AdsManager::Instance(); }
 };
 
@@ -155,6 +172,7 @@ TEST_F(BannerClearanceTest, NoControlOrTextOfAnySceneLiesUnderAVisibleBanner) {
         for (const std::string& under : objectsUnder(engine.scenes().activeScene(), banners))
             ADD_FAILURE() << entry.name << ": " << under;
         shoot(entry.name);
+        shootPanels(entry.name);
         // The loading screen takes its medium rectangle down as it leaves.
         if (entry.name == "Loading") {
             ASSERT_TRUE(runUntil([&] { return engine.scenes().activeSceneName() != "Loading"; }));
