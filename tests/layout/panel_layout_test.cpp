@@ -51,19 +51,24 @@ TEST_F(PanelLayoutTest, NoPartOfAPanelSitsOnAnotherControl) {
         EXPECT_TRUE(inside(rectOf(button), rectOf("Canvas/CompletionPanel/Panel"))) << button;
 }
 
-// Each level's last button opens the completion panel and goes, so it never
-// shows through the dim under the panel.
+// Each level's last button opens the completion panel and goes, with the
+// header of the last step, so neither shows through the dim around the panel.
 TEST_F(PanelLayoutTest, TheLastButtonOfEveryLevelGoesWhenTheCompletionPanelComesUp) {
     struct Last {
         int level;
         const char* button;
+        const char* header;  // the last step's header, where it has one
     };
-    for (const Last& c : {Last{0, "Canvas/Levels/Lipstick/Phase4/Finish"},
-                          Last{1, "Canvas/Levels/BlushOn/Phase3/Ph3_Next_btn"},
-                          Last{2, "Canvas/Levels/EyeShadow/Phase4/Finish"},
-                          Last{3, "Canvas/Levels/FaceMaskOne/Phase4/Ph4nxt"},
-                          Last{4, "Canvas/Levels/FaceMaskTwo/Phase3/Finish"},
-                          Last{5, "Canvas/Levels/Makeover/Phase4/Finish"}}) {
+    for (const Last& c :
+         {Last{0, "Canvas/Levels/Lipstick/Phase4/Finish", "Canvas/Levels/Lipstick/Phase4/Ribbon"},
+          Last{1, "Canvas/Levels/BlushOn/Phase3/Ph3_Next_btn", nullptr},
+          Last{2, "Canvas/Levels/EyeShadow/Phase4/Finish", "Canvas/Levels/EyeShadow/Phase4/Ribbon"},
+          Last{3, "Canvas/Levels/FaceMaskOne/Phase4/Ph4nxt",
+               "Canvas/Levels/FaceMaskOne/Phase4/Header"},
+          Last{4, "Canvas/Levels/FaceMaskTwo/Phase3/Finish",
+               "Canvas/Levels/FaceMaskTwo/Phase3/Ribbon"},
+          Last{5, "Canvas/Levels/Makeover/Phase4/Finish",
+               "Canvas/Levels/Makeover/Phase4/Ribbon"}}) {
         game::keys::OrderIndex.write(c.level);
         open("GamePlay");
         frames(1);
@@ -79,6 +84,9 @@ TEST_F(PanelLayoutTest, TheLastButtonOfEveryLevelGoesWhenTheCompletionPanelComes
         frames(2);
         EXPECT_TRUE(active("Canvas/CompletionPanel")) << c.button;
         EXPECT_FALSE(active(c.button)) << c.button << " still shows under the completion panel";
+        if (c.header) {
+            EXPECT_FALSE(active(c.header)) << c.header << " still shows above the panel";
+        }
     }
 }
 
