@@ -79,6 +79,12 @@ void AdsManager::MediationAdapterConsent(const std::string& AdapterClassname) {
 void AdsManager::StartAds() {
     // Both adapter entries may report ready; the ads start only once.
     if (isAdmobInitialized) return;
+    // Nothing is requested before the player has answered the consent
+    // message, so no banner ever comes up over it.
+    if (engine::Services::exists() && engine::Services::current().consent().formShowing()) {
+        Invoke([this] { StartAds(); }, kConsentRecheckSeconds);
+        return;
+    }
     isAdmobInitialized = true;
     LoadAppOpenAd();
     Load_Banner1();

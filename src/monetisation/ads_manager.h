@@ -151,6 +151,7 @@ class AdsManager : public engine::Behaviour {
     std::function<void(Args...)> onMain(void (AdsManager::*handler)(Args...));
 
     void StartAds();
+    static constexpr float kConsentRecheckSeconds = 0.5f;
     bool reachable() const;
     // Every full-screen loader first needs started ads and a reachable network.
     bool loadersMayRequest() const;

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/data/assets.h"
+#include "platform/services/house_ads.h"
 #include "platform/services/overlay_builder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -44,8 +45,6 @@ glm::vec2 anchorOf(AdPosition p) {
     return {0.5f, 0.0f};
 }
 
-const glm::vec4 kInk{0.416f, 0.106f, 0.302f, 1.0f};  // plum
-const glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
 const glm::vec4 kUntinted{1.0f};
 
 Image& addPicture(GameObject& o, const std::string& sprite) {
@@ -93,7 +92,7 @@ GameObject& AdsScenePresenter::ensureRoot() {
 
 GameObject* AdsScenePresenter::bannerObject(int viewId) const {
     auto it = banners_.find(viewId);
-    return it == banners_.end() ? nullptr : it->second.get();
+    return it == banners_.end() ? nullptr : it->second.object.get();
 }
 
 void AdsScenePresenter::present(AdsService& ads) {
@@ -106,43 +105,54 @@ GameObject& AdsScenePresenter::makeBanner(const BannerView& view) {
     GameObject& strip =
         overlay::makeRect(ensureRoot(), "Banner" + std::to_string(view.id()), {0.5f, 0.0f},
                           {0.5f, 0.0f}, {0.5f, 0.0f}, sizeOf(view.size()));
-    addPicture(strip,
-               view.size() == AdSize::Banner ? "ads/banner_strip.svg" : "ads/medium_rect.svg");
+    place(strip, view);  // before the creative, which is laid out in the placed box
+    house_ads::drawBanner(strip, view.size(), house_ads::creativeFor(view.id()));
     std::weak_ptr<const BannerView> weak = view.weak_from_this();
     overlay::addButton(strip, [weak] {
         if (auto v = std::const_pointer_cast<BannerView>(weak.lock())) v->click();
     });
-    GameObject& label = overlay::makeFill(strip, "Label");
-    const std::string kind = view.size() == AdSize::Banner ? "Banner ad" : "Medium rectangle ad";
-    overlay::addText(label, kind + "\n" + view.unitId(), 34, kInk);
+    // A full-screen ad stays above every banner, as it does on a phone.
+    if (card_) card_->transform().setSiblingIndex(ensureRoot().transform().childCount() - 1);
     return strip;
 }
 
+// A strip's creative is laid out for the corner it was built in, so a banner
+// that comes up somewhere else is drawn afresh there.
 void AdsScenePresenter::presentBanners(AdsService& ads) {
-    std::map<int, Ref<GameObject>> live;
+    std::map<int, ShownBanner> live;
     for (auto& view : ads.bannerViews()) {
-        Ref<GameObject> object = bannerObject(view->id());
-        if (!object && view->onScreen()) object = &makeBanner(*view);
-        if (!object) continue;
-        place(*object, *view);
-        if (object->activeSelf() != view->onScreen()) object->setActive(view->onScreen());
-        live[view->id()] = object;
+        auto it = banners_.find(view->id());
+        ShownBanner shown = it == banners_.end() ? ShownBanner{} : it->second;
+        if (shown.object && view->onScreen() && shown.builtAt != view->position()) {
+            retire(*shown.object);
+            shown = {};
+        }
+        if (!shown.object && view->onScreen()) shown = {&makeBanner(*view), view->position()};
+        if (!shown.object) continue;
+        place(*shown.object, *view);
+        if (shown.object->activeSelf() != view->onScreen())
+            shown.object->setActive(view->onScreen());
+        live[view->id()] = shown;
     }
-    for (auto& [id, object] : banners_)
-        if (!live.count(id) && object) GameObject::destroy(object.get());
+    for (auto& [id, shown] : banners_)
+        if (!live.count(id) && shown.object) GameObject::destroy(shown.object.get());
     banners_ = std::move(live);
 }
 
-void AdsScenePresenter::buildCard(AdsService& ads) {
+// Gone at the end of the frame; out of sight and out of the way at once.
+void AdsScenePresenter::retire(GameObject& object) {
+    object.setActive(false);
+    object.setName(object.name() + "Done");
+    GameObject::destroy(&object);
+}
+
+void AdsScenePresenter::buildCard(AdsService& ads, int serial) {
+    if (card_) retire(*card_);
     GameObject& card = overlay::makeFill(ensureRoot(), "FullScreenAd");
     // The card takes every touch, as a real full-screen ad does.
-    addPicture(card, "ads/ad_card.svg");
-    GameObject& title =
-        overlay::makeRect(card, "Title", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-120, 300}, {0, 200});
-    cardTitle_ = &overlay::addText(title, "", 90, kCream);
-    GameObject& countdown = overlay::makeRect(card, "Countdown", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
-                                              {-120, 200}, {0, -120});
-    cardCountdown_ = &overlay::addText(countdown, "", 60, kCream);
+    const house_ads::Card parts = house_ads::drawCard(card, house_ads::creativeFor(serial));
+    cardTitle_ = parts.format;
+    cardCountdown_ = parts.countdown;
     GameObject& close =
         overlay::makeRect(card, "Close", {1, 1}, {1, 1}, {1, 1}, {140, 140}, {-40, -40});
     addPicture(close, "ads/close_button.svg");
@@ -151,6 +161,7 @@ void AdsScenePresenter::buildCard(AdsService& ads) {
         if (auto s = weak.lock()) s->closeFullScreen();
     });
     card_ = &card;
+    cardSerial_ = serial;
 }
 
 void AdsScenePresenter::presentCard(AdsService& ads) {
@@ -159,12 +170,9 @@ void AdsScenePresenter::presentCard(AdsService& ads) {
         if (card_ && card_->activeSelf()) card_->setActive(false);
         return;
     }
-    if (!card_) buildCard(ads);
+    // Each ad shown is a new creative, drawn above everything before it.
+    if (!card_ || showing->serial != cardSerial_) buildCard(ads, showing->serial);
     if (!card_->activeSelf()) card_->setActive(true);
-    if (showing->serial != cardSerial_) {
-        cardSerial_ = showing->serial;
-        card_->transform().setSiblingIndex(card_->transform().parent()->childCount() - 1);
-    }
     if (cardTitle_) cardTitle_->text = showing->title;
     if (cardCountdown_)
         cardCountdown_->text =

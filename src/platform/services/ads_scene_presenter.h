@@ -15,7 +15,7 @@ class Text;
 // Draws the ads SDK's output as scene objects among the survivors of scene
 // changes, on a canvas above the game: each banner as a strip (or a medium
 // rectangle) at its position, and the full-screen ad as a card with its
-// format's name, a countdown and a close button.
+// format's name, a countdown and a close button; each drawn as a house ad.
 class AdsScenePresenter : public AdsPresenter {
   public:
     static constexpr int kSortingOrder = 1000;
@@ -33,11 +33,16 @@ class AdsScenePresenter : public AdsPresenter {
     void presentBanners(AdsService& ads);
     void presentCard(AdsService& ads);
     GameObject& makeBanner(const BannerView& view);
-    void buildCard(AdsService& ads);
+    void buildCard(AdsService& ads, int serial);
     void listenForBack(AdsService& ads);
+    static void retire(GameObject& object);
 
     Ref<GameObject> root_;
-    std::map<int, Ref<GameObject>> banners_;
+    struct ShownBanner {
+        Ref<GameObject> object;
+        AdPosition builtAt = AdPosition::Bottom;
+    };
+    std::map<int, ShownBanner> banners_;
     Ref<GameObject> card_;
     Ref<Text> cardTitle_;
     Ref<Text> cardCountdown_;

@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 const glm::vec4 kDim{0.416f, 0.106f, 0.302f, 0.55f};  // plum veil
 const glm::vec4 kInk{0.416f, 0.106f, 0.302f, 1};
-const glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1};
 
 Image& addPicture(GameObject& o, const std::string& sprite) {
     Image& image = overlay::addImage(o, glm::vec4(1));
@@ -57,7 +56,7 @@ void ConsentScenePresenter::build(ConsentService& consent) {
             if (auto t = weak.lock(); t && *t) (*t)->answerForm(accept);
         };
     };
-    addChoice(panel, "Accept", "Accept", 200, "ads/button_accept.svg", kCream, answer(true));
+    addChoice(panel, "Accept", "Accept", 200, "ads/button_accept.svg", kInk, answer(true));
     addChoice(panel, "Decline", "Decline", -200, "ads/button_decline.svg", kInk, answer(false));
     overlay_ = &root;
 }
