@@ -2,6 +2,7 @@
 
 #include "interaction/my_drag_script.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/tween/designer_tween.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
 #include "stations/station_kit.h"
@@ -17,6 +18,9 @@ std::string CandleStation::Verdict(float f) {
 
 void CandleStation::OnTriggerEnter2D(engine::Collider2D& other) {
     if (finished_ || other.gameObject().tag() != kPanTag || !ready()) return;
+    // A pan brought before the candle has popped up would see the arrival's
+    // end show the hint again over the melting pan: the candle settles first.
+    engine::DesignerTween::Complete(gameObject(), "In");
     kit::setActive(hint(), false);
     ob = &other.gameObject();
 

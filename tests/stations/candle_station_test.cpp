@@ -132,6 +132,27 @@ TEST_F(LipstickCandleTest, APanLeftOnTheCandleFinishesAfterTenSecondsAsTooMuch) 
     EXPECT_EQ(verdict(), " ");
 }
 
+// The candle pops up with "In", whose end shows the pan's hint; a pan that
+// arrives before that end keeps the hint hidden while it melts.
+TEST_F(LipstickCandleTest, APanOnTheCandleBeforeItHasPoppedUpKeepsTheHintHidden) {
+    GameObject& candleObject = candle->gameObject();
+    designerTween(candleObject, "In");
+    auto* in = candleObject.getComponent<engine::DesignerTween>();
+    in->duration = 0.45f;
+    GameObject* hint = level->TinIndica.get();
+    in->onComplete.addListener([hint] { hint->setActive(true); });
+    engine::DesignerTween::Restart(candleObject, "In");
+    seconds(0.2);
+
+    putOn();
+    seconds(1);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_NEAR(candleObject.transform().localScale().x, 1.0f, 1e-4f);
+
+    takeAway();  // too soon: the hint asks for the pan again
+    EXPECT_TRUE(hint->activeSelf());
+}
+
 TEST_F(LipstickCandleTest, OtherToolsOverTheCandleChangeNothing) {
     GameObject& spoon = tool("Spoon", "Collision_ob_2");
     candle->OnTriggerEnter2D(area(spoon));
