@@ -153,6 +153,31 @@ TEST_F(LipstickCandleTest, APanOnTheCandleBeforeItHasPoppedUpKeepsTheHintHidden)
     EXPECT_TRUE(hint->activeSelf());
 }
 
+// The cue to lift the pan shows only while the pan melts in the "Perfect" band.
+TEST_F(LipstickCandleTest, TheLiftCueShowsWhileTheBarIsInThePerfectBand) {
+    GameObject& cue = hidden("LiftCue");
+    candle->LiftCue = &cue;
+    putOn();
+    seconds(4.8);
+    EXPECT_FALSE(cue.activeSelf());
+    seconds(0.4);
+    EXPECT_TRUE(cue.activeSelf());
+    takeAway();
+    frames(1);
+    EXPECT_EQ(verdict(), "Perfect");
+    EXPECT_FALSE(cue.activeSelf());
+}
+
+TEST_F(LipstickCandleTest, APanLeftPastThePerfectBandLosesTheCue) {
+    GameObject& cue = hidden("LiftCue");
+    candle->LiftCue = &cue;
+    putOn();
+    seconds(6);
+    EXPECT_TRUE(cue.activeSelf());
+    seconds(1.7);
+    EXPECT_FALSE(cue.activeSelf());  // "Too Much" from here on
+}
+
 TEST_F(LipstickCandleTest, OtherToolsOverTheCandleChangeNothing) {
     GameObject& spoon = tool("Spoon", "Collision_ob_2");
     candle->OnTriggerEnter2D(area(spoon));
