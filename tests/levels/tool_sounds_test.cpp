@@ -66,6 +66,27 @@ TEST_P(ToolSoundsTest, NoToolSoundOutlivesItsStep) {
     EXPECT_EQ(end["audio"]["music"], nlohmann::json::array({"music_level"}));
 }
 
+// From the first scene, as a player starts: the menu music plays, the tool
+// channel is silent, and a check that expects otherwise names what plays.
+TEST_F(AppTest, ScriptsAndDumpsSayWhatEachChannelPlays) {
+    const auto script = write("channels.jsonl",
+                              R"({"action": "waitFor", "object": "Canvas/PlayButton", "timeout": 30}
+{"action": "check", "object": "SoundManager/Music", "component": "AudioSource", "playing": true}
+{"action": "check", "object": "SoundManager/Tool", "component": "AudioSource", "playing": false}
+{"action": "dump", "file": "menu.json"}
+{"action": "check", "object": "SoundManager/Music", "component": "AudioSource", "playing": false}
+)");
+    const auto run =
+        apptest::runGame({"--headless", "--consent", "not-required", "--data-dir", data().string(),
+                          "--shots", dir.string(), "--script", script.string()});
+    EXPECT_NE(run.err.find("channels.jsonl:5: check: SoundManager/Music: plays music_menu"),
+              std::string::npos)
+        << run.err;
+    const auto menu = nlohmann::json::parse(read(dir / "menu.json"));
+    EXPECT_EQ(menu["audio"]["music"], nlohmann::json::array({"music_menu"}));
+    EXPECT_EQ(menu["audio"]["tool"], nlohmann::json::array());
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ToolSoundsTest,
                          ::testing::Values("lipstick_level.jsonl", "blush_on_level.jsonl",
                                            "eye_shadow_level.jsonl", "face_mask_one_level.jsonl",
