@@ -94,7 +94,7 @@ void ScratchDemoUI::completeFaceMask() {
 void ScratchDemoUI::completeLips() {
     isDon = true;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayToolSound(0, false);
-    if (CardManager) CardManager->FillInstantly();
+    finishPicture();
     if (engine::GameObject* bud = LMM->Ob_CottonBud.get()) {
         if (auto* drag = bud->getComponent<MyDragScript>()) drag->setEnabled(false);
         engine::DesignerTween::Restart(*bud, "Out");
@@ -108,6 +108,16 @@ void ScratchDemoUI::completeLips() {
     else
         engine::log().designerError("ScratchDemoUI on " + gameObject().path() +
                                     " has no hint under its first child");
+}
+
+// Erasing reveals the colour beneath, restoring brings the coloured picture
+// back: either way the rest of the card goes the way the player was rubbing.
+void ScratchDemoUI::finishPicture() {
+    if (!CardManager) return;
+    if (SelectMode == engine::ScratchMode::Erase)
+        CardManager->FillInstantly();
+    else
+        CardManager->ClearInstantly();
 }
 
 void ScratchDemoUI::ChangeColor() {
