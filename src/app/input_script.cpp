@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/state_dump.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -103,6 +104,7 @@ const std::vector<ActionRule>& actionRules() {
           {"fill", F::Number},
           {"alpha", F::Number},
           {"value", F::Number},
+          {"playing", F::Bool},
           {"tolerance", F::Number}},
          {"object"}},
         {"dump", 14, {{"file", F::PlainName}}, {}},
@@ -169,6 +171,13 @@ std::string inQuotes(const std::string& s) {
 std::string classNameOf(const engine::Component& c) {
     const engine::TypeInfo* info = engine::TypeRegistry::instance().find(typeid(c));
     return info ? info->name : "";
+}
+
+// "applying, click": the clips a source is playing, for a failed check.
+std::string playingText(const engine::AudioSource& source) {
+    std::string text;
+    for (const std::string& name : source.playingClips()) text += (text.empty() ? "" : ", ") + name;
+    return text;
 }
 
 std::string number(double v) {
@@ -287,6 +296,10 @@ bool InputScript::validate(Action& a, std::string& why) {
     if (a.kind == Kind::Check) {
         if (a.data.contains("enabled") && !a.data.contains("component")) {
             why = "check: \"enabled\" needs the \"component\" it is about";
+            return false;
+        }
+        if (a.data.contains("playing") && a.data.value("component", "") != "AudioSource") {
+            why = "check: \"playing\" is about an \"AudioSource\" component";
             return false;
         }
         bool any = false;
@@ -596,6 +609,12 @@ InputScript::Progress InputScript::check(const Action& a) {
         if (!found) return fail(a, who + "has no " + type);
         if (d.contains("enabled") && found->enabled() != d["enabled"].get<bool>())
             return fail(a, who + type + (found->enabled() ? " is enabled" : " is disabled"));
+        if (d.contains("playing")) {
+            const auto& source = static_cast<const engine::AudioSource&>(*found);
+            if (source.isPlaying() != d["playing"].get<bool>())
+                return fail(a, who + (source.isPlaying() ? "plays " + playingText(source)
+                                                         : std::string("plays nothing")));
+        }
     }
 
     const double tolerance = d.value("tolerance", 0.01);

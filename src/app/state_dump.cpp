@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/data/reflection.h"
+#include "shell/sound_manager.h"
 
 namespace app {
 
@@ -42,6 +43,19 @@ nlohmann::json dumpObject(const engine::GameObject& o) {
     return j;
 }
 
+// What each channel of the sound manager plays now, by clip name; null
+// when the run has no sound manager.
+nlohmann::json dumpAudio() {
+    const game::SoundManager* sounds = game::SoundManager::Instance();
+    if (!sounds) return nullptr;
+    auto playing = [](const engine::Ref<engine::AudioSource>& channel) {
+        return channel ? nlohmann::json(channel->playingClips()) : nlohmann::json::array();
+    };
+    return {{"music", playing(sounds->audio_src_Bg)},
+            {"effects", playing(sounds->audio_src_Other)},
+            {"tool", playing(sounds->audio_src_Tool)}};
+}
+
 }  // namespace
 
 nlohmann::json dumpSceneState() {
@@ -55,6 +69,7 @@ nlohmann::json dumpSceneState() {
     for (engine::Scene* scene : scenes.scenes())
         scene->forEachObject([&](engine::GameObject& o) { objects.push_back(dumpObject(o)); });
     out["objects"] = objects;
+    out["audio"] = dumpAudio();
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/tween/designer_tween.h"
 #include "shell/level_manager.h"
+#include "shell/sound_manager.h"
 
 namespace game {
 
@@ -88,8 +89,12 @@ void ScratchDemoUI::completeFaceMask() {
     if (CardManager) CardManager->ClearInstantly();
 }
 
+// The bud leaves the player's hand still over the lips, so its rubbing loop
+// is stopped here; the uncounted rim is coloured in with the rest.
 void ScratchDemoUI::completeLips() {
     isDon = true;
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayToolSound(0, false);
+    finishPicture();
     if (engine::GameObject* bud = LMM->Ob_CottonBud.get()) {
         if (auto* drag = bud->getComponent<MyDragScript>()) drag->setEnabled(false);
         engine::DesignerTween::Restart(*bud, "Out");
@@ -103,6 +108,16 @@ void ScratchDemoUI::completeLips() {
     else
         engine::log().designerError("ScratchDemoUI on " + gameObject().path() +
                                     " has no hint under its first child");
+}
+
+// Erasing reveals the colour beneath, restoring brings the coloured picture
+// back: either way the rest of the card goes the way the player was rubbing.
+void ScratchDemoUI::finishPicture() {
+    if (!CardManager) return;
+    if (SelectMode == engine::ScratchMode::Erase)
+        CardManager->FillInstantly();
+    else
+        CardManager->ClearInstantly();
 }
 
 void ScratchDemoUI::ChangeColor() {

@@ -59,6 +59,8 @@ class ScratchDemoUI : public engine::Behaviour {
     void testCompletion();
     void completeFaceMask();
     void completeLips();
+    // The rest of the card done at once, in the way the player was rubbing.
+    void finishPicture();
 };
 
 }  // namespace game

@@ -38,12 +38,14 @@ void SoundManager::Awake() {
     if (!LevelMusic) LevelMusic = engine::Assets::instance().clip("music_level");
 }
 
-// The manager outlives every scene, so it looks for a new one each frame.
+// The manager outlives every scene, so it looks for a new one each frame. A
+// tool sound belongs to the scene whose tool started it and ends with it.
 void SoundManager::Update() {
     if (!isInstance_) return;
     const std::string& scene = engine::Engine::current().scenes().activeSceneName();
     if (scene == musicScene_) return;
     musicScene_ = scene;
+    if (audio_src_Tool) audio_src_Tool->Stop();
     playMusic(scene == flow::kGamePlay ? LevelMusic : menuMusic_);
 }
 

@@ -14,10 +14,11 @@ namespace game {
 // The game's one audio behaviour. It outlives every scene and owns three
 // channels: background music, the effects channel for one-shots picked from
 // SoundClips, and the tool channel that holds one sustained tool sound from
-// ToolSoundClips until its caller stops it. It also applies and stores the
-// two volume settings ("Sound" is the music volume, "Music" the effects one).
-// The music channel plays the level music while the level scene is open and
-// its designer clip (the menu music) in every other scene.
+// ToolSoundClips until its caller stops it or its scene closes. It also
+// applies and stores the two volume settings ("Sound" is the music volume,
+// "Music" the effects one). The music channel plays the level music while
+// the level scene is open and its designer clip (the menu music) in every
+// other scene.
 //
 // Designer fields: SoundClips, ToolSoundClips, audio_src_Bg, audio_src_Tool,
 // audio_src_Other, LevelMusic (unset: the game's "music_level" clip).

@@ -2,6 +2,7 @@
 
 #include "interaction/my_drag_script.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/tween/designer_tween.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
 #include "stations/station_kit.h"
@@ -17,8 +18,12 @@ std::string CandleStation::Verdict(float f) {
 
 void CandleStation::OnTriggerEnter2D(engine::Collider2D& other) {
     if (finished_ || other.gameObject().tag() != kPanTag || !ready()) return;
+    // A pan brought before the candle has popped up would see the arrival's
+    // end show the hint again over the melting pan: the candle settles first.
+    engine::DesignerTween::Complete(gameObject(), "In");
     kit::setActive(hint(), false);
     ob = &other.gameObject();
+    melting_ = true;
 
     using engine::Ease;
     if (img_CarryonFront)
@@ -42,6 +47,7 @@ void CandleStation::OnTriggerEnter2D(engine::Collider2D& other) {
 void CandleStation::OnTriggerExit2D(engine::Collider2D& other) {
     if (finished_ || other.gameObject().tag() != kPanTag || !ready()) return;
     pauseMelting();
+    melting_ = false;
     kit::toolSound(10, false);
     const std::string verdict = Verdict(img_fill ? img_fill->fillAmount : 0.0f);
     if (verdict.empty()) {
@@ -49,6 +55,12 @@ void CandleStation::OnTriggerExit2D(engine::Collider2D& other) {
         return;
     }
     finish(verdict);
+}
+
+void CandleStation::Update() {
+    const bool perfectNow =
+        melting_ && !finished_ && img_fill && Verdict(img_fill->fillAmount) == "Perfect";
+    if (LiftCue && LiftCue->activeSelf() != perfectNow) LiftCue->setActive(perfectNow);
 }
 
 void CandleStation::pauseMelting() {
@@ -60,6 +72,8 @@ void CandleStation::pauseMelting() {
 
 void CandleStation::finish(const std::string& verdict) {
     finished_ = true;
+    melting_ = false;
+    kit::setActive(LiftCue.get(), false);
     if (img_CarryonFront) img_CarryonFront->gameObject().setActive(false);
     if (img_CarryonBack) img_CarryonBack->gameObject().setActive(false);
     if (Bar) Bar->gameObject().setActive(false);

@@ -17,6 +17,8 @@ namespace game {
 // it back), and a pan left on until the bar is full is "Too Much". Every
 // verdict removes the candle, opens the next station and sends the pan back
 // to its place. The member names the hint, the next station and the place.
+// While the pan melts in the "Perfect" band the optional LiftCue shows, so the
+// player knows this is the moment to take the pan off.
 class CandleStation : public engine::Behaviour {
   public:
     static constexpr const char* kPanTag = "Collision_ob";
@@ -29,12 +31,14 @@ class CandleStation : public engine::Behaviour {
     engine::Ref<engine::Image> img_fill;
     engine::Ref<engine::Image> Bar;
     engine::Ref<engine::Text> txt;
+    engine::Ref<engine::GameObject> LiftCue;  // optional
 
     // The verdict of a release at bar fill `f`; empty below the first band.
     static std::string Verdict(float f);
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
+    void Update() override;
 
   protected:
     // Whether the member's level is there (it has written why not).
@@ -51,6 +55,7 @@ class CandleStation : public engine::Behaviour {
         r.field("img_fill", &CandleStation::img_fill).required();
         r.field("Bar", &CandleStation::Bar).required();
         r.field("txt", &CandleStation::txt).required();
+        r.field("LiftCue", &CandleStation::LiftCue);
     }
 
   private:
@@ -61,6 +66,7 @@ class CandleStation : public engine::Behaviour {
     const glm::vec3 S_MeltingSca{0.6791292f, 1.324641f, 0.7244045f};
     engine::Ref<engine::GameObject> ob;
     bool finished_ = false;
+    bool melting_ = false;  // the pan is on the candle
 };
 
 }  // namespace game

@@ -117,6 +117,8 @@ TEST_F(AppTest, MalformedScriptLinesAreRefusedBeforeTheGameStarts) {
         {R"({"action": "check", "object": "A"})", "script.jsonl:2: check: says nothing to check"},
         {R"({"action": "check", "object": "A", "enabled": true})",
          "script.jsonl:2: check: \"enabled\" needs the \"component\""},
+        {R"({"action": "check", "object": "A", "component": "Image", "playing": true})",
+         "script.jsonl:2: check: \"playing\" is about an \"AudioSource\" component"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -18,10 +18,10 @@ TEST_F(LipstickScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
     EXPECT_TRUE(sent("Admob_iAd_Displayed_H_Ecpm")) << "the Finish shows the paced interstitial";
     const auto names = shotNames();
     for (const char* phase :
-         {"choose-colour.png", "carryon-broken.png", "melting.png", "verdict.png", "pouring.png",
-          "dropping.png", "honey.png", "stirring.png", "tin-with-lid.png", "filling-tin.png",
-          "dipping.png", "rubbing.png", "lips-done.png", "filter-sunglasses.png", "photo-taken.png",
-          "lipstick-ready.png", "completion.png"})
+         {"choose-colour.png", "carryon-broken.png", "melting.png", "lift-now.png", "verdict.png",
+          "pouring.png", "dropping.png", "honey.png", "stirring.png", "tin-with-lid.png",
+          "filling-tin.png", "dipping.png", "rubbing.png", "lips-done.png", "filter-sunglasses.png",
+          "photo-taken.png", "lipstick-ready.png", "completion.png"})
         EXPECT_TRUE(names.count(phase)) << "no screenshot " << phase;
 
     // The photo of the filter view went into the gallery.

@@ -257,4 +257,19 @@ TEST_F(SoundManagerTest, TheLevelSceneHasItsOwnMusicAndTheOthersTheMenuMusic) {
     }
 }
 
+// A tool loop left running by its scene ends with it: the next scene hears
+// its music and nothing of the last scene's tools.
+TEST_F(SoundManagerTest, AToolSoundEndsWithTheSceneThatStartedIt) {
+    SoundManager& sounds = manager();
+    openScene(*engine, "GamePlay", nlohmann::json{{"name", "Title"}});
+    sounds.PlayToolSound(4, true);
+    engine->frame(1.0 / 60);
+    EXPECT_EQ(sounds.audio_src_Tool->playingClips(), (std::vector<std::string>{"applying"}));
+
+    openScene(*engine, "MainMenu", nlohmann::json{{"name", "Title"}});
+    engine->frame(1.0 / 60);
+    EXPECT_TRUE(sounds.audio_src_Tool->playingClips().empty());
+    EXPECT_EQ(playing(*engine), (std::vector<std::string>{"music_menu"}));
+}
+
 }  // namespace

@@ -132,6 +132,52 @@ TEST_F(LipstickCandleTest, APanLeftOnTheCandleFinishesAfterTenSecondsAsTooMuch) 
     EXPECT_EQ(verdict(), " ");
 }
 
+// The candle pops up with "In", whose end shows the pan's hint; a pan that
+// arrives before that end keeps the hint hidden while it melts.
+TEST_F(LipstickCandleTest, APanOnTheCandleBeforeItHasPoppedUpKeepsTheHintHidden) {
+    GameObject& candleObject = candle->gameObject();
+    designerTween(candleObject, "In");
+    auto* in = candleObject.getComponent<engine::DesignerTween>();
+    in->duration = 0.45f;
+    GameObject* hint = level->TinIndica.get();
+    in->onComplete.addListener([hint] { hint->setActive(true); });
+    engine::DesignerTween::Restart(candleObject, "In");
+    seconds(0.2);
+
+    putOn();
+    seconds(1);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_NEAR(candleObject.transform().localScale().x, 1.0f, 1e-4f);
+
+    takeAway();  // too soon: the hint asks for the pan again
+    EXPECT_TRUE(hint->activeSelf());
+}
+
+// The cue to lift the pan shows only while the pan melts in the "Perfect" band.
+TEST_F(LipstickCandleTest, TheLiftCueShowsWhileTheBarIsInThePerfectBand) {
+    GameObject& cue = hidden("LiftCue");
+    candle->LiftCue = &cue;
+    putOn();
+    seconds(4.8);
+    EXPECT_FALSE(cue.activeSelf());
+    seconds(0.4);
+    EXPECT_TRUE(cue.activeSelf());
+    takeAway();
+    frames(1);
+    EXPECT_EQ(verdict(), "Perfect");
+    EXPECT_FALSE(cue.activeSelf());
+}
+
+TEST_F(LipstickCandleTest, APanLeftPastThePerfectBandLosesTheCue) {
+    GameObject& cue = hidden("LiftCue");
+    candle->LiftCue = &cue;
+    putOn();
+    seconds(6);
+    EXPECT_TRUE(cue.activeSelf());
+    seconds(1.7);
+    EXPECT_FALSE(cue.activeSelf());  // "Too Much" from here on
+}
+
 TEST_F(LipstickCandleTest, OtherToolsOverTheCandleChangeNothing) {
     GameObject& spoon = tool("Spoon", "Collision_ob_2");
     candle->OnTriggerEnter2D(area(spoon));

@@ -31,7 +31,9 @@ std::vector<BowlStation::Row> LMPh1Bowl::rows() {
          dropper({Glycerin_Pos, T_Glycerin_Pos, transformOf(img_Glycerin), true, 1.0f}),
          LMM->Tool_Indica.get(), Glycerin_Pos.get(),
          [this] {
-             if (LMM) LMM->LipstickComp();
+             if (!LMM) return;
+             LMM->LipstickComp();
+             kit::restart(LMM->ob_Gylcerin.get(), "Out");  // the used bottle leaves the shelf
              kit::spark();
          }},
         {"Collision_ob_3",

@@ -65,7 +65,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
     }
     if (!playable(clip)) return;
     const float scale = std::max(volumeScale, 0.0f);
-    oneShots_.push_back({device()->play(clip, heardVolume(scale), false), scale});
+    oneShots_.push_back({device()->play(clip, heardVolume(scale), false), scale, clip->name});
 }
 
 void AudioSource::Stop() {
@@ -83,6 +83,16 @@ bool AudioSource::isPlaying() const {
     if (clipVoice_ && out->isPlaying(clipVoice_)) return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(),
                        [out](const OneShot& shot) { return out->isPlaying(shot.voice); });
+}
+
+std::vector<std::string> AudioSource::playingClips() const {
+    std::vector<std::string> names;
+    const AudioDevice* out = device();
+    if (!out) return names;
+    if (clipVoice_ && out->isPlaying(clipVoice_)) names.push_back(clip_->name);
+    for (const OneShot& shot : oneShots_)
+        if (out->isPlaying(shot.voice)) names.push_back(shot.name);
+    return names;
 }
 
 void AudioSource::setClip(AudioClip clip) {

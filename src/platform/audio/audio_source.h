@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_device.h"
@@ -30,6 +31,9 @@ class AudioSource : public Behaviour {
     void Stop();
     // The clip or any one-shot is still playing.
     bool isPlaying() const;
+    // The names of the clips playing now: the source's own clip first, then
+    // each one-shot still sounding (what state dumps and tests read).
+    std::vector<std::string> playingClips() const;
 
     const AudioClip& clip() const { return clip_; }
     // Seconds the clip lasts (read from its file); 0 without a clip.
@@ -57,6 +61,7 @@ class AudioSource : public Behaviour {
     struct OneShot {
         VoiceId voice = 0;
         float scale = 1.0f;
+        std::string name;
     };
     float heardVolume(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
     void applyVolume();

@@ -19,10 +19,11 @@ constexpr int kOpaque = 128;     // a cell counts when its picture is this opaqu
 void ScratchCard::prepare() {
     const glm::vec2 size = transform().rectSize();
     const float cell = std::max(1.0f, CellSize);
-    if (size == builtSize_ && cell == builtCell_ && sprite == builtSprite_ && !mask_.empty())
+    if (size == builtSize_ && cell == builtCell_ && sprite == builtSprite_ &&
+        CountedInset == builtInset_ && !mask_.empty())
         return;
     const bool resized = size != builtSize_ || cell != builtCell_;
-    builtSize_ = size, builtCell_ = cell, builtSprite_ = sprite;
+    builtSize_ = size, builtCell_ = cell, builtSprite_ = sprite, builtInset_ = CountedInset;
 
     const glm::ivec2 cells(std::max(1, static_cast<int>(std::ceil(size.x / cell))),
                            std::max(1, static_cast<int>(std::ceil(size.y / cell))));
@@ -33,9 +34,24 @@ void ScratchCard::prepare() {
     for (int y = 0; y < cells.y; ++y)
         for (int x = 0; x < cells.x; ++x) {
             const glm::vec2 uv = (glm::vec2(x, y) + 0.5f) / glm::vec2(cells);
-            counts[static_cast<size_t>(y) * cells.x + x] = picture_.sample(uv).a >= kOpaque;
+            counts[static_cast<size_t>(y) * cells.x + x] = this->counts(uv, size);
         }
     mask_.setShape(counts);
+}
+
+bool ScratchCard::counts(glm::vec2 uv, glm::vec2 size) const {
+    if (picture_.sample(uv).a < kOpaque) return false;
+    if (CountedInset <= 0.0f) return true;
+    const glm::vec2 step = CountedInset / glm::max(size, glm::vec2(1.0f));
+    for (const glm::vec2 dir : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1),
+                                glm::vec2(0, -1), glm::vec2(0.7f, 0.7f), glm::vec2(-0.7f, 0.7f),
+                                glm::vec2(0.7f, -0.7f), glm::vec2(-0.7f, -0.7f)}) {
+        const glm::vec2 at = uv + dir * step;
+        if (glm::any(glm::lessThan(at, glm::vec2(0.0f))) ||
+            glm::any(glm::greaterThan(at, glm::vec2(1.0f))) || picture_.sample(at).a < kOpaque)
+            return false;
+    }
+    return true;
 }
 
 void ScratchCard::FillInstantly() {
@@ -129,6 +145,7 @@ void ScratchCard::reflect(Reflector<ScratchCard>& r) {
     r.field("BrushSize", &ScratchCard::BrushSize);
     r.field("BrushScale", &ScratchCard::BrushScale);
     r.field("CellSize", &ScratchCard::CellSize);
+    r.field("CountedInset", &ScratchCard::CountedInset);
     r.field("ResetAllowed", &ScratchCard::ResetAllowed);
     r.operation("FillInstantly", &ScratchCard::FillInstantly);
     r.operation("ClearInstantly", &ScratchCard::ClearInstantly);

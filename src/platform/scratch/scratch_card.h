@@ -26,6 +26,9 @@ class ScratchCard : public Behaviour {
     float BrushSize = 40.0f;  // brush radius in canvas pixels at scale 1 x 1
     glm::vec2 BrushScale{1.0f};
     float CellSize = 8.0f;  // canvas pixels a mask cell is wide and tall
+    // Canvas pixels of the picture's rim that do not count for progress: the
+    // thin corners of a shape a brush cannot reach without leaving it.
+    float CountedInset = 0.0f;
     // Fill and clear wipe out what the player rubbed, so they need leave.
     bool ResetAllowed = false;
 
@@ -56,12 +59,15 @@ class ScratchCard : public Behaviour {
     // Builds the mask for the rectangle and sprite when either changed.
     void prepare();
     bool toCells(glm::vec2 screen, glm::vec2& cell) const;
+    // Whether the cell at `uv` lies inside the picture, CountedInset from its rim.
+    bool counts(glm::vec2 uv, glm::vec2 size) const;
     glm::vec2 brushInCells() const;
 
     ScratchMask mask_;
     SpritePixels picture_;
     glm::vec2 builtSize_{-1.0f};
     float builtCell_ = 0.0f;
+    float builtInset_ = 0.0f;
     Sprite builtSprite_;
     std::map<int, glm::vec2> lastCell_;  // per held pointer
 };

@@ -109,6 +109,10 @@ void DesignerTween::Kill() {
     run_.finished = false;
 }
 
+void DesignerTween::Complete() {
+    if (run_.tween.IsActive()) run_.tween.Complete();
+}
+
 TweenHandle DesignerTween::build() {
     Transform& t = transform();
     const glm::vec3 end(to);
@@ -204,6 +208,9 @@ void DesignerTween::Pause(GameObject& object, std::string_view tweenId) {
 }
 void DesignerTween::Kill(GameObject& object, std::string_view tweenId) {
     forEach(object, &tweenId, [](DesignerTween& t) { t.Kill(); });
+}
+void DesignerTween::Complete(GameObject& object, std::string_view tweenId) {
+    forEach(object, &tweenId, [](DesignerTween& t) { t.Complete(); });
 }
 void DesignerTween::RestartAll(GameObject& object) {
     forEach(object, nullptr, [](DesignerTween& t) { t.Restart(); });

@@ -82,6 +82,8 @@ class DesignerTween : public Behaviour {
     void Play();     // resumes, or starts a run when none is under way
     void Pause();
     void Kill();
+    // Jumps a run under way to its end, running its onComplete now.
+    void Complete();
     bool IsPlaying() const { return run_.tween.IsPlaying(); }
 
     // Every designer tween on `object` with this id.
@@ -89,6 +91,7 @@ class DesignerTween : public Behaviour {
     static void Play(GameObject& object, std::string_view id);
     static void Pause(GameObject& object, std::string_view id);
     static void Kill(GameObject& object, std::string_view id);
+    static void Complete(GameObject& object, std::string_view id);
     // Every designer tween on `object`.
     static void RestartAll(GameObject& object);
     static void PlayAll(GameObject& object);

@@ -186,4 +186,33 @@ TEST_F(ScratchCardTest, OnlyThePicturesOpaquePartCounts) {
     EXPECT_TRUE(mask.counts(mask.cells().x / 2, mask.cells().y / 4));  // the lower lip
 }
 
+// The bare lips of the lipstick level: their thin corners lie inside the inset
+// and do not count, so two natural strokes of the level's brush (along the
+// upper lip, back along the lower one) finish them.
+TEST_F(ScratchCardTest, AnInsetLeavesTheThinCornersOutAndTwoStrokesFinishTheLips) {
+    GameObject& lips = rect("BareLips", {280, 160});
+    auto& bare = lips.addComponent<engine::ScratchCard>();
+    bare.sprite = engine::Assets::instance().sprite("lipstick/lips_bare.svg");
+    bare.CellSize = 10;
+    bare.BrushSize = 46;
+    bare.BrushScale = {0.9f, 0.9f};
+    const int wholeShape = bare.mask().countedCells();
+    const glm::ivec2 corner(1, 8);  // the left corner of the mouth, 10 px in
+    ASSERT_TRUE(bare.mask().counts(corner.x, corner.y));
+
+    bare.CountedInset = 14;
+    const engine::ScratchMask& mask = bare.mask();
+    EXPECT_FALSE(mask.counts(corner.x, corner.y));
+    EXPECT_GT(mask.countedCells(), wholeShape / 2);
+    EXPECT_TRUE(mask.counts(14, 3));  // the middle of the lower lip
+
+    auto at = [&](float x, float y) {  // canvas pixels from the lips' centre
+        return screenPoint(lips, {0.5f + x / 280.0f, 0.5f + y / 160.0f});
+    };
+    bare.ScratchAt(at(-105, 28), at(105, 28));
+    EXPECT_LT(bare.scratchedShare(), 0.9f);  // the lower lip is still bare
+    bare.ScratchAt(at(95, -42), at(-95, -42));
+    EXPECT_EQ(bare.scratchedShare(), 1.0f);
+}
+
 }  // namespace
