@@ -4,12 +4,15 @@
 // the offscreen video driver (Mesa's CPU rasteriser through EGL). Also the
 // first and the cached rasterisation of the SVG art.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -70,27 +73,48 @@ struct BusyScene {
     }
 };
 
-// SDL2 on its own: the same textures over the same rectangles, no scene walk.
+// SDL2 on its own: each picture rasterised once at exactly the rectangle it
+// covers and copied there unscaled, with no scene walk: the floor a renderer
+// that never scales on the fly could reach.
 struct DirectDraw {
     struct Rect {
         SDL_Texture* texture;
-        SDL_FRect dst;
+        SDL_Rect dst;
         SDL_Color colour;
     };
     std::vector<Rect> rects;
+    std::map<std::tuple<const engine::SpriteData*, int, int>, SDL_Texture*> exact;
+    SDL_Renderer* target;
 
-    DirectDraw(BusyScene& s, engine::Renderer& r) {
+    DirectDraw(BusyScene& s, engine::Renderer& r) : target(r.target()) {
         const float h = float(engine::Screen::height());
         for (engine::Image* image : s.images) {
             const auto box = engine::ScreenRect::of(image->transform());
-            SDL_Texture* t =
-                image->sprite ? r.sprites().texture(image->sprite, box.max.y - box.min.y) : nullptr;
+            const int x0 = int(std::lround(box.min.x)), x1 = int(std::lround(box.max.x));
+            const int y0 = int(std::lround(h - box.max.y)), y1 = int(std::lround(h - box.min.y));
+            const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            SDL_Texture* t = image->sprite ? exactTexture(*image->sprite, dst.w, dst.h) : nullptr;
             const glm::vec4 c = image->color * 255.0f;
-            rects.push_back(
-                {t,
-                 {box.min.x, h - box.max.y, box.max.x - box.min.x, box.max.y - box.min.y},
-                 {Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)}});
+            rects.push_back({t, dst, {Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)}});
         }
+    }
+    ~DirectDraw() {
+        for (auto& [key, t] : exact) SDL_DestroyTexture(t);
+    }
+    SDL_Texture* exactTexture(const engine::SpriteData& sprite, int w, int h) {
+        SDL_Texture*& t = exact[{&sprite, w, h}];
+        if (t || w < 1 || h < 1) return t;
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(SDL_RWFromFile(sprite.file.c_str(), "rb"), w, h);
+        if (!s) return nullptr;
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_SoftStretchLinear(converted, nullptr, sized, nullptr);
+        t = SDL_CreateTextureFromSurface(target, sized);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(converted);
+        SDL_FreeSurface(sized);
+        return t;
     }
     void draw(SDL_Renderer* target) const {
         SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
@@ -100,10 +124,10 @@ struct DirectDraw {
             if (r.texture) {
                 SDL_SetTextureColorMod(r.texture, r.colour.r, r.colour.g, r.colour.b);
                 SDL_SetTextureAlphaMod(r.texture, r.colour.a);
-                SDL_RenderCopyF(target, r.texture, nullptr, &r.dst);
+                SDL_RenderCopy(target, r.texture, nullptr, &r.dst);
             } else {
                 SDL_SetRenderDrawColor(target, r.colour.r, r.colour.g, r.colour.b, r.colour.a);
-                SDL_RenderFillRectF(target, &r.dst);
+                SDL_RenderFillRect(target, &r.dst);
             }
         }
     }
@@ -218,8 +242,7 @@ void SvgFirstRasterisation(benchmark::State& state) {
     for (auto _ : state) {
         surface.renderer().sprites().clear();
         for (const auto& s : sprites)
-            benchmark::DoNotOptimize(
-                surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
+            benchmark::DoNotOptimize(surface.renderer().sprites().texture(s, s->nativeSize * 0.5f));
     }
     state.counters["sprites"] = double(sprites.size());
 }
@@ -229,11 +252,10 @@ void SvgCached(benchmark::State& state) {
     engine::Engine e(quiet());
     engine::HeadlessSurface surface({540, 960});
     const auto sprites = artSprites();
-    for (const auto& s : sprites) surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f);
+    for (const auto& s : sprites) surface.renderer().sprites().texture(s, s->nativeSize * 0.5f);
     for (auto _ : state)
         for (const auto& s : sprites)
-            benchmark::DoNotOptimize(
-                surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
+            benchmark::DoNotOptimize(surface.renderer().sprites().texture(s, s->nativeSize * 0.5f));
     state.counters["sprites"] = double(sprites.size());
 }
 BENCHMARK(SvgCached)->Unit(benchmark::kMicrosecond);

@@ -116,7 +116,8 @@ SDL_Color toColour(glm::vec4 c) {
 }
 }  // namespace
 
-void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colour, bool snap) {
+void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colour,
+                      glm::ivec2 pixels) {
     if (colour.a <= 0.0f || degenerate(q)) return;
     if (!upright(q)) {
         static const std::vector<glm::vec2> whole = {{0, 0}, {1, 0}, {1, 1},
@@ -130,7 +131,12 @@ void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colou
     const float bottom = std::min(q.corners[0].y, q.corners[3].y);
     const float top = std::max(q.corners[0].y, q.corners[3].y);
     SDL_FRect dst{left, frameHeight_ - top, right - left, top - bottom};
-    if (snap) dst.x = std::round(dst.x), dst.y = std::round(dst.y);
+    if (pixels.x > 0 && pixels.y > 0) {
+        dst.x = std::round(dst.x + (dst.w - float(pixels.x)) * 0.5f);
+        dst.y = std::round(dst.y + (dst.h - float(pixels.y)) * 0.5f);
+        dst.w = float(pixels.x);
+        dst.h = float(pixels.y);
+    }
     const SDL_Color c = toColour(colour);
     if (!texture) {
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);

@@ -25,9 +25,11 @@ class QuadDrawer {
     QuadDrawer(SDL_Renderer* target, int frameHeight)
         : target_(target), frameHeight_(frameHeight) {}
 
-    // The whole picture over the quad. `snap` rounds an upright quad to
-    // whole pixels (sharp text).
-    void draw(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour, bool snap = false);
+    // The whole picture over the quad. A texture made for the quad's size
+    // passes its `pixels`: an upright quad then copies it unscaled, centred
+    // on whole pixels (sharp, and the cheapest copy there is).
+    void draw(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour,
+              glm::ivec2 pixels = glm::ivec2(0));
     // Part of the picture: triangles in its unit square.
     void drawTriangles(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour,
                        const std::vector<glm::vec2>& unitTriangles);

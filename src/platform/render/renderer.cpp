@@ -2,11 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/render/pixel_texture_cache.h"
 #include "platform/render/quad_drawing.h"
@@ -26,6 +27,11 @@ namespace {
 glm::vec2 pixelsPerLocalUnit(const glm::mat4& m) {
     const float ppu = Screen::pixelsPerUnit();
     return {glm::length(glm::vec3(m[0])) * ppu, glm::length(glm::vec3(m[1])) * ppu};
+}
+
+// A quad's size in screen pixels along its own edges.
+glm::vec2 pixelsOf(const ScreenQuad& q) {
+    return {glm::length(q.corners[1] - q.corners[0]), glm::length(q.corners[3] - q.corners[0])};
 }
 
 // The largest rectangle of the sprite's shape centred in `r`.
@@ -57,21 +63,51 @@ Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
       sprites_(std::make_unique<SpriteCache>(target)),
       texts_(std::make_unique<TextCache>(target)),
-      pixelTextures_(std::make_unique<PixelTextureCache>(target)) {
-#if defined(__GLIBC__)
-    // Each frame the draw list and the GL driver's command buffers are made
-    // and freed; glibc would hand the freed top of the heap back to the
-    // system every frame and page-fault it in again (measured: twice the
-    // frame time on Mesa). Keep up to 32 MB of it for the next frame.
-    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
-#endif
-}
+      pixelTextures_(std::make_unique<PixelTextureCache>(target)) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::setFrame(glm::ivec2 offset, glm::ivec2 size) {
     frameOffset_ = offset;
     frameSize_ = glm::max(size, glm::ivec2(1));
+    // Room for the pictures of a busy scene: a dozen full-screen layers and
+    // their smaller art, whatever the window's resolution.
+    const size_t screenBytes = size_t(frameSize_.x) * size_t(frameSize_.y) * 4;
+    sprites_->setMemoryBudget(std::max<size_t>(kSpriteScreens * screenBytes, 32u << 20));
+}
+
+void Renderer::prepareNewScenes(SceneManager& scenes) {
+    const std::vector<Scene*> live = scenes.scenes();
+    for (Scene* scene : live)
+        if (std::find(preparedScenes_.begin(), preparedScenes_.end(), scene) ==
+            preparedScenes_.end())
+            prepare(*scene);
+    preparedScenes_ = live;
+}
+
+// Every picture of the scene made at the size it has now, those on screen
+// first, then those still hidden (a phase that comes on later), as far as
+// the sprite budget goes.
+void Renderer::prepare(const Scene& scene) {
+    for (const bool shown : {true, false}) {
+        bool room = true;
+        scene.forEachObject([&](GameObject& object) {
+            if (!room || object.activeInHierarchy() != shown) return;
+            for (const auto& component : object.components())
+                if (const auto* image = dynamic_cast<const Image*>(component.get()))
+                    room = room && prepare(*image);
+        });
+        if (!room) return;
+    }
+}
+
+bool Renderer::prepare(const Image& image) {
+    if (!image.sprite) return true;
+    const Transform& t = image.transform();
+    glm::vec4 r = t.rect();
+    if (image.preserveAspect) r = fitAspect(r, image.sprite->nativeSize);
+    const ScreenQuad quad = ScreenQuad::of(t.localToWorld(), r);
+    return QuadDrawer::degenerate(quad) || sprites_->prepare(image.sprite, pixelsOf(quad));
 }
 
 void Renderer::drawFrame(SceneManager& scenes) {
@@ -95,6 +131,7 @@ void Renderer::drawFrame(SceneManager& scenes) {
     else
         SDL_RenderClear(target_);
 
+    if (preparesScenes_) prepareNewScenes(scenes);
     clipped_ = false;
     for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
     SDL_RenderSetClipRect(target_, nullptr);
@@ -142,21 +179,20 @@ void Renderer::drawImage(const Image& image, const DrawEntry& entry) {
     if (QuadDrawer::degenerate(quad)) return;
 
     glm::vec4 colour(glm::vec3(image.color) * glm::vec3(entry.tint), entry.alpha * entry.tint.a);
-    SDL_Texture* texture = nullptr;
+    SpriteCache::Drawn drawn;
     if (sprite) {
-        bool placeholder = false;
-        texture = sprites_->texture(sprite, r.w * pixelsPerLocalUnit(toWorld).y, &placeholder);
-        if (!texture) return;
+        drawn = sprites_->texture(sprite, pixelsOf(quad));
+        if (!drawn.texture) return;
         // The placeholder stays magenta and white whatever the tint.
-        if (placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
+        if (drawn.placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
     QuadDrawer drawer(target_, frameSize_.y);
     if (image.type == Image::Type::Filled && image.fillAmount < 1.0f)
-        drawer.drawTriangles(texture, quad, colour,
+        drawer.drawTriangles(drawn.texture, quad, colour,
                              fillTriangles(image.fillMethod, image.fillOrigin, image.fillAmount,
                                            image.fillClockwise));
     else
-        drawer.draw(texture, quad, colour);
+        drawer.draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0));
 }
 
 void Renderer::drawText(const Text& text, const DrawEntry& entry) {
@@ -182,20 +218,20 @@ void Renderer::drawText(const Text& text, const DrawEntry& entry) {
     const glm::vec4 colour(glm::vec3(text.color) * glm::vec3(entry.tint),
                            entry.alpha * entry.tint.a);
     QuadDrawer(target_, frameSize_.y)
-        .draw(rendered.texture, ScreenQuad::of(toWorld, {x, y, size.x, size.y}), colour, true);
+        .draw(rendered.texture, ScreenQuad::of(toWorld, {x, y, size.x, size.y}), colour,
+              {rendered.width, rendered.height});
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec4 colour) {
     if (QuadDrawer::degenerate(quad)) return;
-    SDL_Texture* texture = nullptr;
+    SpriteCache::Drawn drawn;
     if (sprite) {
-        bool placeholder = false;
-        texture =
-            sprites_->texture(sprite, glm::length(quad.corners[3] - quad.corners[0]), &placeholder);
-        if (!texture) return;
-        if (placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
+        drawn = sprites_->texture(sprite, pixelsOf(quad));
+        if (!drawn.texture) return;
+        if (drawn.placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
-    QuadDrawer(target_, frameSize_.y).draw(texture, quad, colour);
+    QuadDrawer(target_, frameSize_.y)
+        .draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0));
 }
 
 void Renderer::drawPixels(const PixelBuffer& pixels, const ScreenQuad& quad, glm::vec4 colour) {

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
@@ -11,6 +12,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Image;
+class Scene;
 class SceneManager;
 class Text;
 struct DrawEntry;
@@ -34,6 +36,11 @@ class Renderer : public Painter {
     void setFrame(glm::ivec2 offset, glm::ivec2 size);
     glm::ivec2 screenSize() const override { return frameSize_; }
 
+    // A renderer that draws every frame (the window) makes a newly loaded
+    // scene's pictures, shown or not yet, before its first frame, so that no
+    // later frame stalls on them.
+    void setPreparesScenes(bool on) { preparesScenes_ = on; }
+
     // Clears the target and draws every scene's UI in draw order.
     void drawFrame(SceneManager& scenes);
     // The frame as drawn (reads back from the target).
@@ -53,6 +60,12 @@ class Renderer : public Painter {
     SDL_Renderer* target() const { return target_; }
 
   private:
+    // The sprite cache's budget, in full screens of pixels.
+    static constexpr size_t kSpriteScreens = 16;
+
+    void prepareNewScenes(SceneManager& scenes);
+    void prepare(const Scene& scene);
+    bool prepare(const Image& image);
     void drawEntry(const DrawEntry& entry);
     void drawImage(const Image& image, const DrawEntry& entry);
     void drawText(const Text& text, const DrawEntry& entry);
@@ -63,6 +76,8 @@ class Renderer : public Painter {
     glm::ivec2 frameSize_{1};
     long frame_ = 0;
     bool clipped_ = false;
+    bool preparesScenes_ = false;
+    std::vector<Scene*> preparedScenes_;  // the live scenes whose art is made
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<PixelTextureCache> pixelTextures_;

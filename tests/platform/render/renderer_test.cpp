@@ -3,6 +3,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/draw_order.h"
@@ -258,21 +259,103 @@ TEST_F(RendererTest, SvgSpriteIsDrawnWithItsColoursAndTint) {
     EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.8f}), {0, 0, 0}));
 }
 
-TEST_F(RendererTest, SvgIsRasterisedOncePerSizeStep) {
-    Image& image = box("Art", {300, 300}, kWhite);
-    image.sprite = svgSprite("dot.svg",
-                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
-                             R"(<circle cx="5" cy="5" r="5" fill="#ff0000"/></svg>)",
-                             {10, 10});
+// A flat red SVG square: every pixel it covers is red, so coverage shows
+// where and how large the picture was copied.
+constexpr const char* kRedSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+    R"(<rect width="10" height="10" fill="#ff0000"/></svg>)";
+
+int redPixels(const engine::RgbImage& picture) {
+    int n = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            n += picture.at(x, y)[0] > 200 && picture.at(x, y)[1] < 50;
+    return n;
+}
+
+TEST_F(RendererTest, SvgIsMadeAtTheSizeItIsDrawnAndCoversItsRectangle) {
+    Image& image = box("Art", {300, 200}, kWhite, {37, 11});  // 150 x 100 on screen
+    image.sprite = svgSprite("square.svg", kRedSquare, {10, 10});
     draw();
     draw();
-    EXPECT_EQ(surface.renderer().spriteTextureCount(), 1u);
-    image.transform().setLocalScale({1.01f, 1.01f, 1});  // same step
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    EXPECT_EQ(cache.textureCount(), 1u);
+    const engine::SpriteCache::Drawn drawn = cache.texture(image.sprite, {150, 100});
+    EXPECT_TRUE(drawn.exact);
+    EXPECT_EQ(drawn.size, glm::ivec2(150, 100));
+    EXPECT_NEAR(redPixels(picture), 150 * 100, 150 + 100);
+    EXPECT_EQ(across(image.gameObject(), {0.02f, 0.5f}), Rgb(255, 0, 0));
+    EXPECT_EQ(across(image.gameObject(), {0.98f, 0.98f}), Rgb(255, 0, 0));
+    EXPECT_EQ(across(image.gameObject(), {1.03f, 0.5f}), background());
+
+    image.transform().setLocalScale({1.004f, 1.004f, 1});  // within a pixel: the same texture
     draw();
-    EXPECT_EQ(surface.renderer().spriteTextureCount(), 1u);
-    image.transform().setLocalScale({3, 3, 1});  // zoomed in: a sharper one
+    EXPECT_EQ(cache.textureCount(), 1u);
+}
+
+TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheNewSizeHolds) {
+    Image& image = box("Art", {200, 200}, kWhite);
+    image.sprite = svgSprite("zoom.svg", kRedSquare, {10, 10});
     draw();
-    EXPECT_EQ(surface.renderer().spriteTextureCount(), 2u);
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    const long made = cache.textureMakes();
+    // A zoom in steps: each size shows one frame, scaled from the one made.
+    for (float scale = 1.1f; scale < 2.0f; scale += 0.1f) {
+        image.transform().setLocalScale({scale, scale, 1});
+        draw();
+        EXPECT_NEAR(redPixels(picture), 100 * scale * 100 * scale, 200 * scale) << scale;
+    }
+    EXPECT_EQ(cache.textureMakes(), made);
+    // The zoom ends at 2x: once it holds, the sharp 200 x 200 copy is made.
+    image.transform().setLocalScale({2, 2, 1});
+    for (int i = 0; i <= engine::SpriteCache::kSettleFrames; ++i) draw();
+    EXPECT_EQ(cache.textureMakes(), made + 1);
+    EXPECT_TRUE(cache.texture(image.sprite, {200, 200}).exact);
+    EXPECT_NEAR(redPixels(picture), 200 * 200, 400);
+}
+
+TEST_F(RendererTest, SpriteCacheKeepsToItsBudgetDroppingTheLeastRecentlyDrawn) {
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    const size_t one = 100 * 100 * 4;  // a 200-canvas-pixel square on screen
+    cache.setMemoryBudget(2 * one);
+    std::vector<Image*> images;
+    for (int i = 0; i < 3; ++i) {
+        Image& image = box("Art" + std::to_string(i), {200, 200}, kWhite, {-300.0f + i * 300, 0});
+        image.sprite = svgSprite("lru" + std::to_string(i) + ".svg", kRedSquare, {10, 10});
+        images.push_back(&image);
+    }
+    // All three in one frame: the frame draws them all, over budget as it must.
+    draw();
+    EXPECT_EQ(redPixels(picture) / (100 * 100), 3);
+    // Then one at a time: the ones not drawn go, the one drawn stays.
+    for (Image* image : images) image->gameObject().setActive(false);
+    images[2]->gameObject().setActive(true);
+    draw();
+    images[0]->gameObject().setActive(true);
+    draw();
+    EXPECT_LE(cache.memoryBytes(), 2 * one);
+    EXPECT_EQ(cache.textureCount(), 2u);
+    const long made = cache.textureMakes();
+    cache.texture(images[0]->sprite, {100, 100});
+    cache.texture(images[2]->sprite, {100, 100});
+    EXPECT_EQ(cache.textureMakes(), made);  // both still there
+}
+
+TEST_F(RendererTest, WindowRendererMakesHiddenPicturesBeforeTheyShow) {
+    surface.renderer().setPreparesScenes(true);
+    Image& shown = box("Shown", {200, 200}, kWhite, {-200, 0});
+    shown.sprite = svgSprite("shown.svg", kRedSquare, {10, 10});
+    Image& later = box("Later", {300, 300}, kWhite, {200, 0});
+    later.sprite = svgSprite("later.svg", kRedSquare, {10, 10});
+    later.gameObject().setActive(false);
+    draw();
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    EXPECT_EQ(cache.textureCount(), 2u);
+    const long made = cache.textureMakes();
+    later.gameObject().setActive(true);
+    draw();
+    EXPECT_EQ(cache.textureMakes(), made);
+    EXPECT_EQ(across(later.gameObject(), {0.5f, 0.5f}), Rgb(255, 0, 0));
 }
 
 TEST_F(RendererTest, TextDrawsInsideItsRectangleInItsColour) {
