@@ -284,7 +284,8 @@ long minorFaults() {
 // (which draws only for screenshots) does not. This replay is the window's.
 template <class R>
 void drawLikeTheWindow(R& renderer) {
-    if constexpr (requires { renderer.setPreparesScenes(true); }) renderer.setPreparesScenes(true);
+    if constexpr (requires { renderer.setDrawsEveryFrame(true); })
+        renderer.setDrawsEveryFrame(true);
 }
 
 template <class R>

@@ -54,7 +54,7 @@ std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error
         return nullptr;
     }
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
-    w->renderer_->setPreparesScenes(true);
+    w->renderer_->setDrawsEveryFrame(true);
     w->updateLayout();
     return w;
 }

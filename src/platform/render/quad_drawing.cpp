@@ -117,7 +117,7 @@ SDL_Color toColour(glm::vec4 c) {
 }  // namespace
 
 void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colour,
-                      glm::ivec2 pixels) {
+                      glm::ivec2 pixels, bool snap) {
     if (colour.a <= 0.0f || degenerate(q)) return;
     if (!upright(q)) {
         static const std::vector<glm::vec2> whole = {{0, 0}, {1, 0}, {1, 1},
@@ -132,8 +132,11 @@ void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colou
     const float top = std::max(q.corners[0].y, q.corners[3].y);
     SDL_FRect dst{left, frameHeight_ - top, right - left, top - bottom};
     if (pixels.x > 0 && pixels.y > 0) {
-        dst.x = std::round(dst.x + (dst.w - float(pixels.x)) * 0.5f);
-        dst.y = std::round(dst.y + (dst.h - float(pixels.y)) * 0.5f);
+        // Text sits on the nearest pixel; pictures where SDL puts a scaled
+        // copy (it truncates), so they land where they always did.
+        const float nudge = snap ? 0.5f : 0.0f;
+        dst.x = std::floor(dst.x + (dst.w - float(pixels.x)) * 0.5f + nudge);
+        dst.y = std::floor(dst.y + (dst.h - float(pixels.y)) * 0.5f + nudge);
         dst.w = float(pixels.x);
         dst.h = float(pixels.y);
     }

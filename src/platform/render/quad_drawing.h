@@ -27,9 +27,10 @@ class QuadDrawer {
 
     // The whole picture over the quad. A texture made for the quad's size
     // passes its `pixels`: an upright quad then copies it unscaled, centred
-    // on whole pixels (sharp, and the cheapest copy there is).
+    // on whole pixels (sharp, and the cheapest copy there is); `snap` puts
+    // it on the nearest pixel (text).
     void draw(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour,
-              glm::ivec2 pixels = glm::ivec2(0));
+              glm::ivec2 pixels = glm::ivec2(0), bool snap = false);
     // Part of the picture: triangles in its unit square.
     void drawTriangles(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour,
                        const std::vector<glm::vec2>& unitTriangles);

@@ -76,6 +76,11 @@ void Renderer::setFrame(glm::ivec2 offset, glm::ivec2 size) {
     sprites_->setMemoryBudget(std::max<size_t>(kSpriteScreens * screenBytes, 32u << 20));
 }
 
+void Renderer::setDrawsEveryFrame(bool on) {
+    drawsEveryFrame_ = on;
+    sprites_->setScalesWhileSizeChanges(on);
+}
+
 void Renderer::prepareNewScenes(SceneManager& scenes) {
     const std::vector<Scene*> live = scenes.scenes();
     for (Scene* scene : live)
@@ -131,7 +136,7 @@ void Renderer::drawFrame(SceneManager& scenes) {
     else
         SDL_RenderClear(target_);
 
-    if (preparesScenes_) prepareNewScenes(scenes);
+    if (drawsEveryFrame_) prepareNewScenes(scenes);
     clipped_ = false;
     for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
     SDL_RenderSetClipRect(target_, nullptr);
@@ -219,7 +224,7 @@ void Renderer::drawText(const Text& text, const DrawEntry& entry) {
                            entry.alpha * entry.tint.a);
     QuadDrawer(target_, frameSize_.y)
         .draw(rendered.texture, ScreenQuad::of(toWorld, {x, y, size.x, size.y}), colour,
-              {rendered.width, rendered.height});
+              {rendered.width, rendered.height}, true);
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec4 colour) {

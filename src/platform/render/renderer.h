@@ -36,10 +36,11 @@ class Renderer : public Painter {
     void setFrame(glm::ivec2 offset, glm::ivec2 size);
     glm::ivec2 screenSize() const override { return frameSize_; }
 
-    // A renderer that draws every frame (the window) makes a newly loaded
-    // scene's pictures, shown or not yet, before its first frame, so that no
-    // later frame stalls on them.
-    void setPreparesScenes(bool on) { preparesScenes_ = on; }
+    // A renderer that draws every frame (the window) keeps its frames even:
+    // it makes a newly loaded scene's pictures, shown or not yet, before its
+    // first frame, and scales a picture whose size is changing until the
+    // size holds. One that draws on demand (headless) makes each size as drawn.
+    void setDrawsEveryFrame(bool on);
 
     // Clears the target and draws every scene's UI in draw order.
     void drawFrame(SceneManager& scenes);
@@ -76,7 +77,7 @@ class Renderer : public Painter {
     glm::ivec2 frameSize_{1};
     long frame_ = 0;
     bool clipped_ = false;
-    bool preparesScenes_ = false;
+    bool drawsEveryFrame_ = false;
     std::vector<Scene*> preparedScenes_;  // the live scenes whose art is made
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;

@@ -163,6 +163,17 @@ SpriteCache::Sized* SpriteCache::nearest(Entry& e, glm::ivec2 size) {
     return best;
 }
 
+// What to scale meanwhile while `size` has not held for long: the nearest
+// size made, unless it would blur. Null when `size` should be made now.
+SpriteCache::Sized* SpriteCache::standIn(Entry& e, glm::ivec2 size) {
+    if (settled(e, size)) return nullptr;
+    Sized* s = nearest(e, size);
+    if (!s || float(size.y) > float(s->size.y) * kMostUpscale ||
+        float(size.x) > float(s->size.x) * kMostUpscale)
+        return nullptr;
+    return s;
+}
+
 // True once `size` has been asked for in every frame for kSettleFrames.
 bool SpriteCache::settled(Entry& e, glm::ivec2 size) {
     std::erase_if(e.pending, [&](const Pending& p) { return p.lastAsked < frame_ - 1; });
@@ -216,8 +227,9 @@ SpriteCache::Drawn SpriteCache::texture(const Sprite& sprite, glm::vec2 pixels) 
     if (!e.broken) {
         const glm::ivec2 want = wholePixels(pixels);
         Sized* s = find(e, want);
-        const bool exact = s || e.sized.empty() || settled(e, want);
-        if (!s) s = exact ? make(*sprite, e, want) : nearest(e, want);
+        if (!s) s = scalesWhileSizeChanges_ ? standIn(e, want) : nullptr;
+        const bool exact = !s || close(s->size, want);
+        if (!s) s = make(*sprite, e, want);
         if (s) {
             s->lastUsed = frame_;
             return {s->texture, s->size, exact};

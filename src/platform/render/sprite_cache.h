@@ -28,6 +28,8 @@ class SpriteCache {
     static constexpr int kTolerancePixels = 1;
     // Frames a new size must hold before it is made (meanwhile the nearest one is scaled).
     static constexpr int kSettleFrames = 6;
+    // Scaling up further than this looks blurred: such a size is made at once.
+    static constexpr float kMostUpscale = 1.5f;
 
     struct Drawn {
         SDL_Texture* texture = nullptr;
@@ -57,6 +59,9 @@ class SpriteCache {
     // Texture memory held, in bytes, and the most it may hold.
     size_t memoryBytes() const { return bytes_; }
     void setMemoryBudget(size_t bytes) { budget_ = bytes; }
+    // Whether a size in flux scales the nearest one made (a renderer that
+    // draws every frame) or is made at once (one that draws on demand).
+    void setScalesWhileSizeChanges(bool on) { scalesWhileSizeChanges_ = on; }
     // Textures made so far (rasterised or resampled).
     long textureMakes() const { return makes_; }
 
@@ -88,6 +93,7 @@ class SpriteCache {
     void release(Entry& entry);
     Sized* find(Entry& entry, glm::ivec2 size);
     Sized* nearest(Entry& entry, glm::ivec2 size);
+    Sized* standIn(Entry& entry, glm::ivec2 size);
     bool settled(Entry& entry, glm::ivec2 size);
     Sized* make(const SpriteData& sprite, Entry& entry, glm::ivec2 size);
     SDL_Surface* draw(Entry& entry, glm::ivec2 size);
@@ -102,6 +108,7 @@ class SpriteCache {
     size_t bytes_ = 0;
     size_t budget_ = 64u << 20;
     long makes_ = 0;
+    bool scalesWhileSizeChanges_ = false;
 };
 
 }  // namespace engine

@@ -294,24 +294,40 @@ TEST_F(RendererTest, SvgIsMadeAtTheSizeItIsDrawnAndCoversItsRectangle) {
 }
 
 TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheNewSizeHolds) {
+    surface.renderer().setDrawsEveryFrame(true);
     Image& image = box("Art", {200, 200}, kWhite);
     image.sprite = svgSprite("zoom.svg", kRedSquare, {10, 10});
+    image.transform().setLocalScale({2, 2, 1});
     draw();
     engine::SpriteCache& cache = surface.renderer().sprites();
     const long made = cache.textureMakes();
-    // A zoom in steps: each size shows one frame, scaled from the one made.
-    for (float scale = 1.1f; scale < 2.0f; scale += 0.1f) {
+    // A zoom out in steps: each size shows one frame, shrunk from the one made.
+    for (float scale = 1.9f; scale > 1.0f; scale -= 0.1f) {
         image.transform().setLocalScale({scale, scale, 1});
         draw();
         EXPECT_NEAR(redPixels(picture), 100 * scale * 100 * scale, 200 * scale) << scale;
     }
     EXPECT_EQ(cache.textureMakes(), made);
-    // The zoom ends at 2x: once it holds, the sharp 200 x 200 copy is made.
-    image.transform().setLocalScale({2, 2, 1});
+    // The zoom ends at 1x: once it holds, the 100 x 100 copy is made.
+    image.transform().setLocalScale({1, 1, 1});
     for (int i = 0; i <= engine::SpriteCache::kSettleFrames; ++i) draw();
     EXPECT_EQ(cache.textureMakes(), made + 1);
-    EXPECT_TRUE(cache.texture(image.sprite, {200, 200}).exact);
-    EXPECT_NEAR(redPixels(picture), 200 * 200, 400);
+    EXPECT_TRUE(cache.texture(image.sprite, {100, 100}).exact);
+    EXPECT_NEAR(redPixels(picture), 100 * 100, 200);
+    // Growing far past every size made would blur: that size is made at once.
+    image.transform().setLocalScale({4, 4, 1});
+    draw();
+    EXPECT_EQ(cache.textureMakes(), made + 2);
+}
+
+TEST_F(RendererTest, RendererDrawingOnDemandMakesEachSizeAsDrawn) {
+    Image& image = box("Art", {200, 200}, kWhite);
+    image.sprite = svgSprite("shot.svg", kRedSquare, {10, 10});
+    draw();
+    image.transform().setLocalScale({1.3f, 1.3f, 1});
+    draw();  // one screenshot at the new size: no frames for it to hold
+    EXPECT_TRUE(surface.renderer().sprites().texture(image.sprite, {130, 130}).exact);
+    EXPECT_EQ(surface.renderer().sprites().textureMakes(), 2);
 }
 
 TEST_F(RendererTest, SpriteCacheKeepsToItsBudgetDroppingTheLeastRecentlyDrawn) {
@@ -342,7 +358,7 @@ TEST_F(RendererTest, SpriteCacheKeepsToItsBudgetDroppingTheLeastRecentlyDrawn) {
 }
 
 TEST_F(RendererTest, WindowRendererMakesHiddenPicturesBeforeTheyShow) {
-    surface.renderer().setPreparesScenes(true);
+    surface.renderer().setDrawsEveryFrame(true);
     Image& shown = box("Shown", {200, 200}, kWhite, {-200, 0});
     shown.sprite = svgSprite("shown.svg", kRedSquare, {10, 10});
     Image& later = box("Later", {300, 300}, kWhite, {200, 0});
