@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -27,6 +30,23 @@ namespace {
 glm::vec2 pixelsPerLocalUnit(const glm::mat4& m) {
     const float ppu = Screen::pixelsPerUnit();
     return {glm::length(glm::vec3(m[0])) * ppu, glm::length(glm::vec3(m[1])) * ppu};
+}
+
+// Each frame the draw list and the GL driver's command buffers are made and
+// freed: glibc would hand the freed top of the heap back to the system every
+// frame and fault it in again (four times the accelerated frame's CPU time,
+// measured). Keep up to 64 MB of it. Fixing the trim threshold also fixes
+// glibc's mmap threshold at 128 KB, which would map and unmap every large
+// temporary picture; raise that too, so they come from the kept heap.
+void keepFreedMemoryForTheNextFrame() {
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+        return true;
+    }();
+    (void)once;
+#endif
 }
 
 // A quad's size in screen pixels along its own edges.
@@ -63,7 +83,9 @@ Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
       sprites_(std::make_unique<SpriteCache>(target)),
       texts_(std::make_unique<TextCache>(target)),
-      pixelTextures_(std::make_unique<PixelTextureCache>(target)) {}
+      pixelTextures_(std::make_unique<PixelTextureCache>(target)) {
+    keepFreedMemoryForTheNextFrame();
+}
 
 Renderer::~Renderer() = default;
 
