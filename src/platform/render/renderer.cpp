@@ -87,9 +87,12 @@ Renderer::Renderer(SDL_Renderer* target)
     keepFreedMemoryForTheNextFrame();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (picture_) SDL_DestroyTexture(picture_);
+}
 
 void Renderer::setFrame(glm::ivec2 offset, glm::ivec2 size) {
+    wholeFrameStale_ = true;
     frameOffset_ = offset;
     frameSize_ = glm::max(size, glm::ivec2(1));
     // Room for the pictures of a busy scene: a dozen full-screen layers and
@@ -137,43 +140,120 @@ bool Renderer::prepare(const Image& image) {
     return QuadDrawer::degenerate(quad) || sprites_->prepare(image.sprite, pixelsOf(quad));
 }
 
-void Renderer::drawFrame(SceneManager& scenes) {
+bool Renderer::drawFrame(SceneManager& scenes) {
+    if (drawsEveryFrame_) prepareNewScenes(scenes);
+    const long texturesBefore = textureChanges();
+    frameList_.clear();
+    for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
+    sprites_->endFrame();
+    texts_->endFrame();
+    pixelTextures_->endFrame();
+    ++frame_;
+
+    // A texture made or freed may come back at a known address: redraw all.
+    SDL_Texture* picture = keptPicture();
+    const bool full = wholeFrameStale_ || (!targetKeepsPicture_ && !picture) ||
+                      textureChanges() != texturesBefore;
+    const std::optional<SDL_Rect> changed = frameList_.changedFrom(lastList_);
+    std::swap(frameList_, lastList_);
+    if (!full && (!changed || SDL_RectEmpty(&*changed))) return false;
+    wholeFrameStale_ = false;
+    if (picture) SDL_SetRenderTarget(target_, picture);
+    if (full) {
+        clearWholeTarget();
+        lastList_.replay(target_, nullptr);
+    } else {
+        const SDL_Rect region = *changed;
+        clearRegion(region);
+        lastList_.replay(target_, &region);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (picture) showPicture(picture);
+    return true;
+}
+
+// Where the target loses its picture each frame (a GPU's back buffer), the
+// frame is kept in a texture of its own, so that a frame redraws only what
+// changed and is then copied out whole. Null where the target keeps its
+// picture or cannot draw into textures.
+SDL_Texture* Renderer::keptPicture() {
+    if (targetKeepsPicture_ || !SDL_RenderTargetSupported(target_)) return nullptr;
+    int w = 0, h = 0;
+    if (picture_ && (SDL_QueryTexture(picture_, nullptr, nullptr, &w, &h) != 0 ||
+                     glm::ivec2(w, h) != frameSize_)) {
+        SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+    }
+    if (!picture_) {
+        picture_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     frameSize_.x, frameSize_.y);
+        if (!picture_) return nullptr;
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+        wholeFrameStale_ = true;
+    }
+    return picture_;
+}
+
+// The kept picture copied into the frame, with the letterbox around it.
+void Renderer::showPicture(SDL_Texture* picture) {
+    SDL_SetRenderTarget(target_, nullptr);
+    SDL_RenderSetViewport(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    const SDL_Rect frame{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
+    SDL_RenderCopy(target_, picture, nullptr, &frame);
+    SDL_RenderSetViewport(target_, &frame);
+}
+
+// The frame's place in what is drawn on now: the kept picture is the frame.
+SDL_Rect Renderer::frameRect() const {
+    if (SDL_GetRenderTarget(target_)) return {0, 0, frameSize_.x, frameSize_.y};
+    return {frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
+}
+
+long Renderer::textureChanges() const {
+    return sprites_->textureMakes() + sprites_->evictions() + texts_->changes() +
+           pixelTextures_->textures();
+}
+
+void Renderer::clearWholeTarget() {
     SDL_RenderSetViewport(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(target_, &outW, &outH);
-    const bool letterboxed = frameOffset_ != glm::ivec2(0) || frameSize_ != glm::ivec2(outW, outH);
-    const glm::vec4 bg = kBackground * 255.0f;
+    const SDL_Rect frame = frameRect();
+    const bool letterboxed = glm::ivec2(frame.x, frame.y) != glm::ivec2(0) ||
+                             glm::ivec2(frame.w, frame.h) != glm::ivec2(outW, outH);
     // Black bars around a letterboxed frame; one clear when the frame fills the target.
     if (letterboxed) {
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderClear(target_);
     }
-    const SDL_Rect frame{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
     SDL_RenderSetViewport(target_, &frame);
+    const glm::vec4 bg = kBackground * 255.0f;
     SDL_SetRenderDrawColor(target_, Uint8(bg.r), Uint8(bg.g), Uint8(bg.b), 255);
     if (letterboxed)
         SDL_RenderFillRect(target_, nullptr);
     else
         SDL_RenderClear(target_);
+}
 
-    if (drawsEveryFrame_) prepareNewScenes(scenes);
-    clipped_ = false;
-    for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
-    SDL_RenderSetClipRect(target_, nullptr);
-    clipped_ = false;
-
-    sprites_->endFrame();
-    texts_->endFrame();
-    pixelTextures_->endFrame();
-    ++frame_;
+// Only the part of the frame that changed, the rest kept from the last frame.
+void Renderer::clearRegion(const SDL_Rect& region) {
+    const SDL_Rect frame = frameRect();
+    SDL_RenderSetViewport(target_, &frame);
+    SDL_RenderSetClipRect(target_, &region);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    const glm::vec4 bg = kBackground * 255.0f;
+    SDL_SetRenderDrawColor(target_, Uint8(bg.r), Uint8(bg.g), Uint8(bg.b), 255);
+    SDL_RenderFillRect(target_, nullptr);
 }
 
 bool Renderer::setClip(const DrawEntry& entry) {
     if (!entry.clip) {
-        if (clipped_) SDL_RenderSetClipRect(target_, nullptr);
-        clipped_ = false;
+        frameList_.setClip(nullptr);
         return true;
     }
     const ScreenRect& c = *entry.clip;
@@ -181,8 +261,7 @@ bool Renderer::setClip(const DrawEntry& entry) {
     const int y0 = int(std::floor(c.min.y)), y1 = int(std::ceil(c.max.y));
     if (x1 <= x0 || y1 <= y0) return false;  // a scroll panel of no size shows nothing
     const SDL_Rect r{x0, frameSize_.y - y1, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(target_, &r);
-    clipped_ = true;
+    frameList_.setClip(&r);
     return true;
 }
 
@@ -213,7 +292,7 @@ void Renderer::drawImage(const Image& image, const DrawEntry& entry) {
         // The placeholder stays magenta and white whatever the tint.
         if (drawn.placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
-    QuadDrawer drawer(target_, frameSize_.y);
+    QuadDrawer drawer(frameList_, frameSize_.y);
     if (image.type == Image::Type::Filled && image.fillAmount < 1.0f)
         drawer.drawTriangles(drawn.texture, quad, colour,
                              fillTriangles(image.fillMethod, image.fillOrigin, image.fillAmount,
@@ -244,7 +323,7 @@ void Renderer::drawText(const Text& text, const DrawEntry& entry) {
     const float y = row == 0 ? r.y + r.w - size.y : row == 1 ? r.y + (r.w - size.y) * 0.5f : r.y;
     const glm::vec4 colour(glm::vec3(text.color) * glm::vec3(entry.tint),
                            entry.alpha * entry.tint.a);
-    QuadDrawer(target_, frameSize_.y)
+    QuadDrawer(frameList_, frameSize_.y)
         .draw(rendered.texture, ScreenQuad::of(toWorld, {x, y, size.x, size.y}), colour,
               {rendered.width, rendered.height}, true);
 }
@@ -257,14 +336,15 @@ void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec
         if (!drawn.texture) return;
         if (drawn.placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
-    QuadDrawer(target_, frameSize_.y)
+    QuadDrawer(frameList_, frameSize_.y)
         .draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0));
 }
 
 void Renderer::drawPixels(const PixelBuffer& pixels, const ScreenQuad& quad, glm::vec4 colour) {
     if (QuadDrawer::degenerate(quad)) return;
     if (SDL_Texture* texture = pixelTextures_->texture(pixels))
-        QuadDrawer(target_, frameSize_.y).draw(texture, quad, colour);
+        QuadDrawer(frameList_, frameSize_.y)
+            .draw(texture, quad, colour, glm::ivec2(0), false, pixels.version());
 }
 
 size_t Renderer::spriteTextureCount() const {
@@ -280,11 +360,17 @@ RgbImage Renderer::readPixels() const {
     image.width = frameSize_.x;
     image.height = frameSize_.y;
     image.pixels.resize(size_t(image.width) * image.height * 3);
-    const SDL_Rect frame{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
+    if (picture_ && !targetKeepsPicture_) SDL_SetRenderTarget(target_, picture_);
+    const SDL_Rect frame = frameRect();
     SDL_RenderSetViewport(target_, &frame);
-    if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
-                             image.width * 3) != 0)
-        return {};
+    const int read = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB24,
+                                          image.pixels.data(), image.width * 3);
+    if (SDL_GetRenderTarget(target_)) {
+        SDL_SetRenderTarget(target_, nullptr);
+        const SDL_Rect shown{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
+        SDL_RenderSetViewport(target_, &shown);
+    }
+    if (read != 0) return {};
     return image;
 }
 

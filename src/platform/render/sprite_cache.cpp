@@ -79,6 +79,7 @@ void SpriteCache::release(Entry& e) {
     for (Sized& s : e.sized) {
         SDL_DestroyTexture(s.texture);
         bytes_ -= bytesOf(s.size);
+        ++evictions_;
     }
     if (e.source) {
         bytes_ -= bytesOf({e.source->w, e.source->h});
@@ -265,6 +266,7 @@ void SpriteCache::evictToBudget() {
         Sized& s = oldestEntry->sized[oldest];
         SDL_DestroyTexture(s.texture);
         bytes_ -= bytesOf(s.size);
+        ++evictions_;
         oldestEntry->sized.erase(oldestEntry->sized.begin() + long(oldest));
     }
 }

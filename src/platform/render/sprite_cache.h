@@ -64,6 +64,8 @@ class SpriteCache {
     void setScalesWhileSizeChanges(bool on) { scalesWhileSizeChanges_ = on; }
     // Textures made so far (rasterised or resampled).
     long textureMakes() const { return makes_; }
+    // Textures freed so far (to keep to the budget, or with their sprite).
+    long evictions() const { return evictions_; }
 
   private:
     struct Sized {
@@ -108,6 +110,7 @@ class SpriteCache {
     size_t bytes_ = 0;
     size_t budget_ = 64u << 20;
     long makes_ = 0;
+    long evictions_ = 0;
     bool scalesWhileSizeChanges_ = false;
 };
 

@@ -374,6 +374,45 @@ TEST_F(RendererTest, WindowRendererMakesHiddenPicturesBeforeTheyShow) {
     EXPECT_EQ(across(later.gameObject(), {0.5f, 0.5f}), Rgb(255, 0, 0));
 }
 
+// A frame drawn again only where it changed must match the same frame drawn
+// whole on a fresh surface.
+TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheWholeFramesPicture) {
+    Image& back = box("Back", {800, 800}, {0.2f, 0.6f, 0.3f, 1});
+    back.sprite = svgSprite("back.svg", kRedSquare, {10, 10});
+    back.color = {0.5f, 1, 1, 1};
+    Image& mover = box("Mover", {120, 120}, kBlue, {-200, 0});
+    Image& fader = box("Fader", {100, 300}, kWhite, {250, 300});
+    engine::Text& label = rect("Label", {300, 80}, {0, -500}).addComponent<engine::Text>();
+    label.text = "Score 0";
+    label.fontSize = 40;
+    draw();
+    for (int i = 1; i <= 6; ++i) {
+        mover.transform().setAnchoredPosition({-200.0f + i * 45, i * 20.0f});
+        mover.transform().setLocalEulerAngles({0, 0, i * 7.0f});
+        fader.color.a = 1.0f - i * 0.15f;  // new texts would redraw the whole frame
+        draw();
+    }
+    engine::HeadlessSurface whole({picture.width, picture.height});
+    whole.draw(engine.scenes());
+    const engine::RgbImage fresh = whole.readPixels();
+    ASSERT_EQ(fresh.pixels.size(), picture.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < fresh.pixels.size(); ++i)
+        differing += std::abs(int(fresh.pixels[i]) - int(picture.pixels[i])) > 2;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RendererTest, UnchangedFrameIsNotDrawnAgain) {
+    Image& image = box("Box", {200, 200}, kRed);
+    EXPECT_TRUE(surface.renderer().drawFrame(engine.scenes()));
+    EXPECT_FALSE(surface.renderer().drawFrame(engine.scenes()));
+    image.color = kBlue;
+    EXPECT_TRUE(surface.renderer().drawFrame(engine.scenes()));
+    EXPECT_FALSE(surface.renderer().drawFrame(engine.scenes()));
+    surface.renderer().invalidate();  // the target lost its picture
+    EXPECT_TRUE(surface.renderer().drawFrame(engine.scenes()));
+}
+
 TEST_F(RendererTest, TextDrawsInsideItsRectangleInItsColour) {
     GameObject& label = rect("Label", {600, 200});
     auto& text = label.addComponent<engine::Text>();
