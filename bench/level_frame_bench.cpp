@@ -243,7 +243,7 @@ constexpr glm::ivec2 kScreen{540, 960};
 
 struct FrameRecord {
     double updateMs = 0, drawMs = 0;
-    long allocations = 0, minorFaults = 0, texturesMade = 0;
+    long allocations = 0, drawAllocations = 0, minorFaults = 0, texturesMade = 0;
     bool sceneChange = false;
     std::string scene;
     std::string madeSizes;
@@ -336,10 +336,13 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
     // Drawn in the engine's render step, as the window draws; the photos
     // and screenshots served after it are not counted as drawing.
     double drawMs = 0, captureMs = 0;
+    long drawAllocations = 0;
     engine.setRenderHook([&] {
+        const long allocs = gAllocations.load();
         const auto t0 = std::chrono::steady_clock::now();
         surface.draw(scenes);
         const auto t1 = std::chrono::steady_clock::now();
+        drawAllocations = gAllocations.load() - allocs;
         capture.frameRendered();
         drawMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
         captureMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1)
@@ -366,6 +369,7 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
         f.drawMs = drawMs - (gReferencePrepSeconds - prep) * 1000.0;
         f.updateMs = frameMs - drawMs - captureMs;
         f.allocations = gAllocations.load() - allocs;
+        f.drawAllocations = drawAllocations;
         f.minorFaults = minorFaults() - faults;
         f.texturesMade = gTexturesMade - made;
         gPeakSpriteCacheMb = std::max(gPeakSpriteCacheMb, spriteMegabytes(surface.renderer()));
@@ -389,6 +393,7 @@ struct Summary {
     double mean = 0, p95 = 0, p99 = 0, worst = 0;
     double allocsPerFrame = 0, faultsPerFrame = 0;  // every frame
     double steadyAllocs = 0, steadyFaults = 0;      // frames that made nothing new
+    double steadyDrawAllocs = 0;
     long steadyFramesWithFaults = 0, steadyFrames = 0;
     std::vector<size_t> spikes;  // over budget, scene changes aside
     long sceneChanges = 0;
@@ -414,6 +419,7 @@ Summary summarise(const std::vector<FrameRecord>& frames) {
         if (steady(frames, i)) {
             ++s.steadyFrames;
             s.steadyAllocs += double(f.allocations);
+            s.steadyDrawAllocs += double(f.drawAllocations);
             s.steadyFaults += double(f.minorFaults);
             if (f.minorFaults > 0) ++s.steadyFramesWithFaults;
         }
@@ -424,6 +430,7 @@ Summary summarise(const std::vector<FrameRecord>& frames) {
     s.allocsPerFrame /= n;
     s.faultsPerFrame /= n;
     s.steadyAllocs /= std::max<double>(1, double(s.steadyFrames));
+    s.steadyDrawAllocs /= std::max<double>(1, double(s.steadyFrames));
     s.steadyFaults /= std::max<double>(1, double(s.steadyFrames));
     s.p95 = percentile(times, 0.95);
     s.p99 = percentile(times, 0.99);
@@ -452,8 +459,8 @@ void report(const std::string& name, const std::vector<FrameRecord>& ours,
     std::printf("  %-22s %8.2f %8.2f %8.2f %8.2f\n", "exact-size reference", r.mean, r.p95, r.p99,
                 r.worst);
     std::printf("  mean against the reference: %.2fx\n", r.mean > 0 ? s.mean / r.mean : 0.0);
-    std::printf("  allocations a frame: %.1f (steady frames %.1f)\n", s.allocsPerFrame,
-                s.steadyAllocs);
+    std::printf("  allocations a frame: %.1f (steady frames %.1f, %.1f of them drawing)\n",
+                s.allocsPerFrame, s.steadyAllocs, s.steadyDrawAllocs);
     std::printf(
         "  minor faults a frame: %.1f (steady frames %.2f; %ld of %ld steady frames fault)\n",
         s.faultsPerFrame, s.steadyFaults, s.steadyFramesWithFaults, s.steadyFrames);
