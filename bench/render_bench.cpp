@@ -26,9 +26,11 @@
 
 namespace {
 
-engine::EngineOptions quiet() {
+// An engine that logs quietly, its canvases laid out for `screen` pixels.
+engine::EngineOptions quiet(glm::ivec2 screen = {540, 960}) {
     engine::EngineOptions o;
     o.echoLog = false;
+    o.screen = {screen.x, screen.y};
     return o;
 }
 
@@ -46,10 +48,10 @@ std::vector<std::string> svgNames(const std::string& folder) {
 // A busy screen: a full-screen background and 300 widgets, four of five
 // with SVG art (tinted, some half transparent), the rest plain colour.
 struct BusyScene {
-    engine::Engine engine{quiet()};
+    engine::Engine engine;
     std::vector<engine::Image*> images;
 
-    BusyScene() {
+    explicit BusyScene(glm::ivec2 screen = {540, 960}) : engine(quiet(screen)) {
         auto& scene = engine.scenes().activeScene();
         auto& root = engine::GameObject::create(scene, "Canvas");
         root.addComponent<engine::Canvas>();
@@ -142,15 +144,19 @@ void finish(SDL_Renderer* target) {
 
 void HeadlessOurs(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
-    BusyScene scene;
+    BusyScene scene({int(state.range(0)), int(state.range(1))});
     engine::HeadlessSurface surface({int(state.range(0)), int(state.range(1))});
     surface.draw(scene.engine.scenes());
-    for (auto _ : state) surface.draw(scene.engine.scenes());
+    // Every frame drawn whole, as when everything on screen moves.
+    for (auto _ : state) {
+        surface.renderer().invalidate();
+        surface.draw(scene.engine.scenes());
+    }
 }
 
 void HeadlessSdlDirect(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
-    BusyScene scene;
+    BusyScene scene({int(state.range(0)), int(state.range(1))});
     engine::HeadlessSurface surface({int(state.range(0)), int(state.range(1))});
     surface.draw(scene.engine.scenes());
     DirectDraw direct(scene, surface.renderer());
@@ -170,6 +176,7 @@ struct AcceleratedTarget {
         if (!sdl) return;
         renderer = std::make_unique<engine::Renderer>(sdl);
         renderer->setFrame({0, 0}, {w, h});
+        renderer->setTargetKeepsPicture(false);  // as in the window
     }
     ~AcceleratedTarget() {
         renderer.reset();
@@ -185,7 +192,7 @@ struct AcceleratedTarget {
 
 void AcceleratedOurs(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
-    BusyScene scene;
+    BusyScene scene({int(state.range(0)), int(state.range(1))});
     AcceleratedTarget target(int(state.range(0)), int(state.range(1)));
     if (!target.renderer)
         return state.SkipWithError(
@@ -194,6 +201,7 @@ void AcceleratedOurs(benchmark::State& state) {
     target.renderer->drawFrame(scene.engine.scenes());
     finish(target.sdl);
     for (auto _ : state) {
+        target.renderer->invalidate();
         target.renderer->drawFrame(scene.engine.scenes());
         finish(target.sdl);
     }
@@ -201,7 +209,7 @@ void AcceleratedOurs(benchmark::State& state) {
 
 void AcceleratedSdlDirect(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
-    BusyScene scene;
+    BusyScene scene({int(state.range(0)), int(state.range(1))});
     AcceleratedTarget target(int(state.range(0)), int(state.range(1)));
     if (!target.renderer) return state.SkipWithError("no accelerated renderer");
     state.SetLabel(target.name());
