@@ -4,12 +4,15 @@
 // the offscreen video driver (Mesa's CPU rasteriser through EGL). Also the
 // first and the cached rasterisation of the SVG art.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -23,9 +26,11 @@
 
 namespace {
 
-engine::EngineOptions quiet() {
+// An engine that logs quietly, its canvases laid out for `screen` pixels.
+engine::EngineOptions quiet(glm::ivec2 screen = {540, 960}) {
     engine::EngineOptions o;
     o.echoLog = false;
+    o.screen = {screen.x, screen.y};
     return o;
 }
 
@@ -43,10 +48,10 @@ std::vector<std::string> svgNames(const std::string& folder) {
 // A busy screen: a full-screen background and 300 widgets, four of five
 // with SVG art (tinted, some half transparent), the rest plain colour.
 struct BusyScene {
-    engine::Engine engine{quiet()};
+    engine::Engine engine;
     std::vector<engine::Image*> images;
 
-    BusyScene() {
+    explicit BusyScene(glm::ivec2 screen = {540, 960}) : engine(quiet(screen)) {
         auto& scene = engine.scenes().activeScene();
         auto& root = engine::GameObject::create(scene, "Canvas");
         root.addComponent<engine::Canvas>();
@@ -70,27 +75,48 @@ struct BusyScene {
     }
 };
 
-// SDL2 on its own: the same textures over the same rectangles, no scene walk.
+// SDL2 on its own: each picture rasterised once at exactly the rectangle it
+// covers and copied there unscaled, with no scene walk: the floor a renderer
+// that never scales on the fly could reach.
 struct DirectDraw {
     struct Rect {
         SDL_Texture* texture;
-        SDL_FRect dst;
+        SDL_Rect dst;
         SDL_Color colour;
     };
     std::vector<Rect> rects;
+    std::map<std::tuple<const engine::SpriteData*, int, int>, SDL_Texture*> exact;
+    SDL_Renderer* target;
 
-    DirectDraw(BusyScene& s, engine::Renderer& r) {
+    DirectDraw(BusyScene& s, engine::Renderer& r) : target(r.target()) {
         const float h = float(engine::Screen::height());
         for (engine::Image* image : s.images) {
             const auto box = engine::ScreenRect::of(image->transform());
-            SDL_Texture* t =
-                image->sprite ? r.sprites().texture(image->sprite, box.max.y - box.min.y) : nullptr;
+            const int x0 = int(std::lround(box.min.x)), x1 = int(std::lround(box.max.x));
+            const int y0 = int(std::lround(h - box.max.y)), y1 = int(std::lround(h - box.min.y));
+            const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            SDL_Texture* t = image->sprite ? exactTexture(*image->sprite, dst.w, dst.h) : nullptr;
             const glm::vec4 c = image->color * 255.0f;
-            rects.push_back(
-                {t,
-                 {box.min.x, h - box.max.y, box.max.x - box.min.x, box.max.y - box.min.y},
-                 {Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)}});
+            rects.push_back({t, dst, {Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)}});
         }
+    }
+    ~DirectDraw() {
+        for (auto& [key, t] : exact) SDL_DestroyTexture(t);
+    }
+    SDL_Texture* exactTexture(const engine::SpriteData& sprite, int w, int h) {
+        SDL_Texture*& t = exact[{&sprite, w, h}];
+        if (t || w < 1 || h < 1) return t;
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(SDL_RWFromFile(sprite.file.c_str(), "rb"), w, h);
+        if (!s) return nullptr;
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_SoftStretchLinear(converted, nullptr, sized, nullptr);
+        t = SDL_CreateTextureFromSurface(target, sized);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(converted);
+        SDL_FreeSurface(sized);
+        return t;
     }
     void draw(SDL_Renderer* target) const {
         SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
@@ -100,10 +126,10 @@ struct DirectDraw {
             if (r.texture) {
                 SDL_SetTextureColorMod(r.texture, r.colour.r, r.colour.g, r.colour.b);
                 SDL_SetTextureAlphaMod(r.texture, r.colour.a);
-                SDL_RenderCopyF(target, r.texture, nullptr, &r.dst);
+                SDL_RenderCopy(target, r.texture, nullptr, &r.dst);
             } else {
                 SDL_SetRenderDrawColor(target, r.colour.r, r.colour.g, r.colour.b, r.colour.a);
-                SDL_RenderFillRectF(target, &r.dst);
+                SDL_RenderFillRect(target, &r.dst);
             }
         }
     }
@@ -118,15 +144,19 @@ void finish(SDL_Renderer* target) {
 
 void HeadlessOurs(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
-    BusyScene scene;
+    BusyScene scene({int(state.range(0)), int(state.range(1))});
     engine::HeadlessSurface surface({int(state.range(0)), int(state.range(1))});
     surface.draw(scene.engine.scenes());
-    for (auto _ : state) surface.draw(scene.engine.scenes());
+    // Every frame drawn whole, as when everything on screen moves.
+    for (auto _ : state) {
+        surface.renderer().invalidate();
+        surface.draw(scene.engine.scenes());
+    }
 }
 
 void HeadlessSdlDirect(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
-    BusyScene scene;
+    BusyScene scene({int(state.range(0)), int(state.range(1))});
     engine::HeadlessSurface surface({int(state.range(0)), int(state.range(1))});
     surface.draw(scene.engine.scenes());
     DirectDraw direct(scene, surface.renderer());
@@ -146,6 +176,7 @@ struct AcceleratedTarget {
         if (!sdl) return;
         renderer = std::make_unique<engine::Renderer>(sdl);
         renderer->setFrame({0, 0}, {w, h});
+        renderer->setTargetKeepsPicture(false);  // as in the window
     }
     ~AcceleratedTarget() {
         renderer.reset();
@@ -161,7 +192,7 @@ struct AcceleratedTarget {
 
 void AcceleratedOurs(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
-    BusyScene scene;
+    BusyScene scene({int(state.range(0)), int(state.range(1))});
     AcceleratedTarget target(int(state.range(0)), int(state.range(1)));
     if (!target.renderer)
         return state.SkipWithError(
@@ -170,6 +201,7 @@ void AcceleratedOurs(benchmark::State& state) {
     target.renderer->drawFrame(scene.engine.scenes());
     finish(target.sdl);
     for (auto _ : state) {
+        target.renderer->invalidate();
         target.renderer->drawFrame(scene.engine.scenes());
         finish(target.sdl);
     }
@@ -177,7 +209,7 @@ void AcceleratedOurs(benchmark::State& state) {
 
 void AcceleratedSdlDirect(benchmark::State& state) {
     engine::Screen::setSize(int(state.range(0)), int(state.range(1)));
-    BusyScene scene;
+    BusyScene scene({int(state.range(0)), int(state.range(1))});
     AcceleratedTarget target(int(state.range(0)), int(state.range(1)));
     if (!target.renderer) return state.SkipWithError("no accelerated renderer");
     state.SetLabel(target.name());
@@ -218,8 +250,7 @@ void SvgFirstRasterisation(benchmark::State& state) {
     for (auto _ : state) {
         surface.renderer().sprites().clear();
         for (const auto& s : sprites)
-            benchmark::DoNotOptimize(
-                surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
+            benchmark::DoNotOptimize(surface.renderer().sprites().texture(s, s->nativeSize * 0.5f));
     }
     state.counters["sprites"] = double(sprites.size());
 }
@@ -229,11 +260,10 @@ void SvgCached(benchmark::State& state) {
     engine::Engine e(quiet());
     engine::HeadlessSurface surface({540, 960});
     const auto sprites = artSprites();
-    for (const auto& s : sprites) surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f);
+    for (const auto& s : sprites) surface.renderer().sprites().texture(s, s->nativeSize * 0.5f);
     for (auto _ : state)
         for (const auto& s : sprites)
-            benchmark::DoNotOptimize(
-                surface.renderer().sprites().texture(s, s->nativeSize.y * 0.5f));
+            benchmark::DoNotOptimize(surface.renderer().sprites().texture(s, s->nativeSize * 0.5f));
     state.counters["sprites"] = double(sprites.size());
 }
 BENCHMARK(SvgCached)->Unit(benchmark::kMicrosecond);

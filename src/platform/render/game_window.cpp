@@ -44,6 +44,10 @@ std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, 90, 160);
+    // SDL's software renderer shows its picture through the display's own
+    // framebuffer calls rather than a hidden GL context of its own (on Mesa
+    // that context alone cost a third of a core on the idle main menu).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The GPU where there is one; SDL's software renderer otherwise.
     w->sdlRenderer_ =
         SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -54,6 +58,11 @@ std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error
         return nullptr;
     }
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
+    w->renderer_->setDrawsEveryFrame(true);
+    // SDL's software renderer draws into the window's own picture, which
+    // stays between frames; a GPU's back buffer does not.
+    w->keepsPicture_ = w->rendererName() == "software";
+    w->renderer_->setTargetKeepsPicture(w->keepsPicture_);
     w->updateLayout();
     return w;
 }
@@ -142,6 +151,9 @@ bool GameWindow::pollEvents(Engine& engine) {
                     case SDL_WINDOWEVENT_RESIZED:
                         updateLayout();
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        renderer_->invalidate();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -217,7 +229,11 @@ bool GameWindow::pollEvents(Engine& engine) {
 }
 
 void GameWindow::draw(SceneManager& scenes) {
-    renderer_->drawFrame(scenes);
+    lastScenes_ = &scenes;
+    if (renderer_->drawFrame(scenes)) {
+        drawnSincePresent_ = true;
+        backBufferCurrent_ = true;
+    }
 }
 
 glm::ivec2 GameWindow::windowSize() const {
@@ -227,11 +243,21 @@ glm::ivec2 GameWindow::windowSize() const {
     return {w, h};
 }
 
+// A frame in which nothing changed is not shown again: the window keeps
+// showing the last one.
 void GameWindow::present() {
+    if (!drawnSincePresent_) return;
     SDL_RenderPresent(sdlRenderer_);
+    drawnSincePresent_ = false;
+    backBufferCurrent_ = keepsPicture_;
 }
 
-RgbImage GameWindow::readPixels() const {
+RgbImage GameWindow::readPixels() {
+    // A GPU's back buffer is undefined once shown: draw the frame again to read it.
+    if (!backBufferCurrent_ && lastScenes_) {
+        renderer_->invalidate();
+        draw(*lastScenes_);
+    }
     return renderer_->readPixels();
 }
 

@@ -34,7 +34,7 @@ class GameWindow {
     bool pollEvents(Engine& engine);
     void draw(SceneManager& scenes);
     void present();
-    RgbImage readPixels() const;
+    RgbImage readPixels();
 
     void toggleFullscreen();
     // The window's size in points, as the player left it (not while full screen).
@@ -61,6 +61,10 @@ class GameWindow {
     glm::ivec2 frameOffset_{0};
     glm::ivec2 frameSize_{1};
     glm::vec2 pixelsPerPoint_{1.0f};
+    SceneManager* lastScenes_ = nullptr;
+    bool drawnSincePresent_ = false;
+    bool backBufferCurrent_ = false;  // the back buffer holds the latest frame
+    bool keepsPicture_ = false;       // the software renderer's window picture stays
     bool mouseDown_ = false;
     bool fingerDown_ = false;
     long long finger_ = 0;      // the finger that drives the pointer

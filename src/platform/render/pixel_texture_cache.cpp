@@ -17,11 +17,13 @@ SDL_Texture* PixelTextureCache::texture(const PixelBuffer& pixels) {
     if (e.texture && (e.width != pixels.width() || e.height != pixels.height())) {
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
+        ++textures_;
     }
     if (!e.texture) {
         e.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                       pixels.width(), pixels.height());
         if (!e.texture) return nullptr;
+        ++textures_;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
         e.width = pixels.width(), e.height = pixels.height();
@@ -42,6 +44,7 @@ void PixelTextureCache::endFrame() {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
+            ++textures_;
         } else {
             ++it;
         }

@@ -23,6 +23,8 @@ class PixelTextureCache {
     void endFrame();
     // Uploads so far (tests check that unchanged buffers are not re-sent).
     long uploads() const { return uploads_; }
+    // Textures made or freed so far.
+    long textures() const { return textures_; }
 
   private:
     struct Entry {
@@ -35,6 +37,7 @@ class PixelTextureCache {
     std::unordered_map<uint64_t, Entry> entries_;
     long frame_ = 0;
     long uploads_ = 0;
+    long textures_ = 0;
 };
 
 }  // namespace engine

@@ -116,7 +116,8 @@ SDL_Color toColour(glm::vec4 c) {
 }
 }  // namespace
 
-void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colour, bool snap) {
+void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colour,
+                      glm::ivec2 pixels, bool snap, uint64_t contentVersion) {
     if (colour.a <= 0.0f || degenerate(q)) return;
     if (!upright(q)) {
         static const std::vector<glm::vec2> whole = {{0, 0}, {1, 0}, {1, 1},
@@ -130,22 +131,23 @@ void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colou
     const float bottom = std::min(q.corners[0].y, q.corners[3].y);
     const float top = std::max(q.corners[0].y, q.corners[3].y);
     SDL_FRect dst{left, frameHeight_ - top, right - left, top - bottom};
-    if (snap) dst.x = std::round(dst.x), dst.y = std::round(dst.y);
+    if (pixels.x > 0 && pixels.y > 0) {
+        // Text sits on the nearest pixel; pictures where SDL puts a scaled
+        // copy (it truncates), so they land where they always did.
+        const float nudge = snap ? 0.5f : 0.0f;
+        dst.x = std::floor(dst.x + (dst.w - float(pixels.x)) * 0.5f + nudge);
+        dst.y = std::floor(dst.y + (dst.h - float(pixels.y)) * 0.5f + nudge);
+        dst.w = float(pixels.x);
+        dst.h = float(pixels.y);
+    }
     const SDL_Color c = toColour(colour);
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(target_, &dst);
+        list_.fill(c, dst);
         return;
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     const int flip = (q.corners[1].x < q.corners[0].x ? SDL_FLIP_HORIZONTAL : 0) |
                      (q.corners[3].y < q.corners[0].y ? SDL_FLIP_VERTICAL : 0);
-    if (flip)
-        SDL_RenderCopyExF(target_, texture, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-    else
-        SDL_RenderCopyF(target_, texture, nullptr, &dst);
+    list_.copy(texture, c, dst, flip, contentVersion);
 }
 
 void QuadDrawer::drawTriangles(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colour,
@@ -153,16 +155,12 @@ void QuadDrawer::drawTriangles(SDL_Texture* texture, const ScreenQuad& q, glm::v
     if (colour.a <= 0.0f || unit.empty() || degenerate(q)) return;
     const SDL_Color c = toColour(colour);
     const glm::vec2 o = q.corners[0], ax = q.corners[1] - o, ay = q.corners[3] - o;
-    vertices_.clear();
+    list_.beginTriangles(texture);
     for (const glm::vec2 uv : unit) {
         const glm::vec2 p = o + ax * uv.x + ay * uv.y;
-        vertices_.push_back(SDL_Vertex{{p.x, frameHeight_ - p.y}, c, {uv.x, 1.0f - uv.y}});
+        list_.vertex(SDL_Vertex{{p.x, frameHeight_ - p.y}, c, {uv.x, 1.0f - uv.y}});
     }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(target_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+    list_.endTriangles();
 }
 
 }  // namespace engine

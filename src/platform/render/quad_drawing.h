@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
 #include "platform/ui/image.h"
 
@@ -18,16 +19,20 @@ namespace engine {
 std::vector<glm::vec2> fillTriangles(Image::FillMethod method, int origin, float amount,
                                      bool clockwise);
 
-// Draws `texture` (or a plain colour when null) over the quad; `frameHeight`
-// flips the lower-left screen space into SDL's top-left one.
+// Draws `texture` (or a plain colour when null) over the quad, into the
+// frame's draw list; `frameHeight` flips the lower-left screen space into
+// SDL's top-left one.
 class QuadDrawer {
   public:
-    QuadDrawer(SDL_Renderer* target, int frameHeight)
-        : target_(target), frameHeight_(frameHeight) {}
+    QuadDrawer(DrawList& list, int frameHeight) : list_(list), frameHeight_(frameHeight) {}
 
-    // The whole picture over the quad. `snap` rounds an upright quad to
-    // whole pixels (sharp text).
-    void draw(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour, bool snap = false);
+    // The whole picture over the quad. A texture made for the quad's size
+    // passes its `pixels`: an upright quad then copies it unscaled, centred
+    // on whole pixels (sharp, and the cheapest copy there is); `snap` puts
+    // it on the nearest pixel (text).
+    // `contentVersion` tells a rewritten texture's pictures apart.
+    void draw(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour,
+              glm::ivec2 pixels = glm::ivec2(0), bool snap = false, uint64_t contentVersion = 0);
     // Part of the picture: triangles in its unit square.
     void drawTriangles(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour,
                        const std::vector<glm::vec2>& unitTriangles);
@@ -37,9 +42,8 @@ class QuadDrawer {
 
   private:
     bool upright(const ScreenQuad& quad) const;
-    SDL_Renderer* target_;
+    DrawList& list_;
     int frameHeight_;
-    std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace engine

@@ -2,11 +2,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/render/pixel_texture_cache.h"
 #include "platform/render/quad_drawing.h"
@@ -26,6 +30,28 @@ namespace {
 glm::vec2 pixelsPerLocalUnit(const glm::mat4& m) {
     const float ppu = Screen::pixelsPerUnit();
     return {glm::length(glm::vec3(m[0])) * ppu, glm::length(glm::vec3(m[1])) * ppu};
+}
+
+// Each frame the draw list and the GL driver's command buffers are made and
+// freed: glibc would hand the freed top of the heap back to the system every
+// frame and fault it in again (four times the accelerated frame's CPU time,
+// measured). Keep up to 64 MB of it. Fixing the trim threshold also fixes
+// glibc's mmap threshold at 128 KB, which would map and unmap every large
+// temporary picture; raise that too, so they come from the kept heap.
+void keepFreedMemoryForTheNextFrame() {
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+
+// A quad's size in screen pixels along its own edges.
+glm::vec2 pixelsOf(const ScreenQuad& q) {
+    return {glm::length(q.corners[1] - q.corners[0]), glm::length(q.corners[3] - q.corners[0])};
 }
 
 // The largest rectangle of the sprite's shape centred in `r`.
@@ -58,58 +84,176 @@ Renderer::Renderer(SDL_Renderer* target)
       sprites_(std::make_unique<SpriteCache>(target)),
       texts_(std::make_unique<TextCache>(target)),
       pixelTextures_(std::make_unique<PixelTextureCache>(target)) {
-#if defined(__GLIBC__)
-    // Each frame the draw list and the GL driver's command buffers are made
-    // and freed; glibc would hand the freed top of the heap back to the
-    // system every frame and page-fault it in again (measured: twice the
-    // frame time on Mesa). Keep up to 32 MB of it for the next frame.
-    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
-#endif
+    keepFreedMemoryForTheNextFrame();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (picture_) SDL_DestroyTexture(picture_);
+}
 
 void Renderer::setFrame(glm::ivec2 offset, glm::ivec2 size) {
+    wholeFrameStale_ = true;
     frameOffset_ = offset;
     frameSize_ = glm::max(size, glm::ivec2(1));
+    // Room for the pictures of a busy scene: a dozen full-screen layers and
+    // their smaller art, whatever the window's resolution.
+    const size_t screenBytes = size_t(frameSize_.x) * size_t(frameSize_.y) * 4;
+    sprites_->setMemoryBudget(std::max<size_t>(kSpriteScreens * screenBytes, 32u << 20));
 }
 
-void Renderer::drawFrame(SceneManager& scenes) {
+void Renderer::setDrawsEveryFrame(bool on) {
+    drawsEveryFrame_ = on;
+    sprites_->setScalesWhileSizeChanges(on);
+}
+
+void Renderer::prepareNewScenes(SceneManager& scenes) {
+    const std::vector<Scene*> live = scenes.scenes();
+    for (Scene* scene : live)
+        if (std::find(preparedScenes_.begin(), preparedScenes_.end(), scene) ==
+            preparedScenes_.end())
+            prepare(*scene);
+    preparedScenes_ = live;
+}
+
+// Every picture of the scene made at the size it has now, those on screen
+// first, then those still hidden (a phase that comes on later), as far as
+// the sprite budget goes.
+void Renderer::prepare(const Scene& scene) {
+    for (const bool shown : {true, false}) {
+        bool room = true;
+        scene.forEachObject([&](GameObject& object) {
+            if (!room || object.activeInHierarchy() != shown) return;
+            for (const auto& component : object.components())
+                if (const auto* image = dynamic_cast<const Image*>(component.get()))
+                    room = room && prepare(*image);
+        });
+        if (!room) return;
+    }
+}
+
+bool Renderer::prepare(const Image& image) {
+    if (!image.sprite) return true;
+    const Transform& t = image.transform();
+    glm::vec4 r = t.rect();
+    if (image.preserveAspect) r = fitAspect(r, image.sprite->nativeSize);
+    const ScreenQuad quad = ScreenQuad::of(t.localToWorld(), r);
+    return QuadDrawer::degenerate(quad) || sprites_->prepare(image.sprite, pixelsOf(quad));
+}
+
+bool Renderer::drawFrame(SceneManager& scenes) {
+    if (drawsEveryFrame_) prepareNewScenes(scenes);
+    const long texturesBefore = textureChanges();
+    frameList_.clear();
+    for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
+    sprites_->endFrame();
+    texts_->endFrame();
+    pixelTextures_->endFrame();
+    ++frame_;
+
+    // A texture made or freed may come back at a known address: redraw all.
+    SDL_Texture* picture = keptPicture();
+    const bool full = wholeFrameStale_ || (!targetKeepsPicture_ && !picture) ||
+                      textureChanges() != texturesBefore;
+    const std::optional<SDL_Rect> changed = frameList_.changedFrom(lastList_);
+    std::swap(frameList_, lastList_);
+    if (!full && (!changed || SDL_RectEmpty(&*changed))) return false;
+    wholeFrameStale_ = false;
+    if (picture) SDL_SetRenderTarget(target_, picture);
+    if (full) {
+        clearWholeTarget();
+        lastList_.replay(target_, nullptr);
+    } else {
+        const SDL_Rect region = *changed;
+        clearRegion(region);
+        lastList_.replay(target_, &region);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (picture) showPicture(picture);
+    return true;
+}
+
+// Where the target loses its picture each frame (a GPU's back buffer), the
+// frame is kept in a texture of its own, so that a frame redraws only what
+// changed and is then copied out whole. Null where the target keeps its
+// picture or cannot draw into textures.
+SDL_Texture* Renderer::keptPicture() {
+    if (targetKeepsPicture_ || !SDL_RenderTargetSupported(target_)) return nullptr;
+    int w = 0, h = 0;
+    if (picture_ && (SDL_QueryTexture(picture_, nullptr, nullptr, &w, &h) != 0 ||
+                     glm::ivec2(w, h) != frameSize_)) {
+        SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+    }
+    if (!picture_) {
+        picture_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     frameSize_.x, frameSize_.y);
+        if (!picture_) return nullptr;
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+        wholeFrameStale_ = true;
+    }
+    return picture_;
+}
+
+// The kept picture copied into the frame, with the letterbox around it.
+void Renderer::showPicture(SDL_Texture* picture) {
+    SDL_SetRenderTarget(target_, nullptr);
+    SDL_RenderSetViewport(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    const SDL_Rect frame{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
+    SDL_RenderCopy(target_, picture, nullptr, &frame);
+    SDL_RenderSetViewport(target_, &frame);
+}
+
+// The frame's place in what is drawn on now: the kept picture is the frame.
+SDL_Rect Renderer::frameRect() const {
+    if (SDL_GetRenderTarget(target_)) return {0, 0, frameSize_.x, frameSize_.y};
+    return {frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
+}
+
+long Renderer::textureChanges() const {
+    return sprites_->textureMakes() + sprites_->evictions() + texts_->changes() +
+           pixelTextures_->textures();
+}
+
+void Renderer::clearWholeTarget() {
     SDL_RenderSetViewport(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(target_, &outW, &outH);
-    const bool letterboxed = frameOffset_ != glm::ivec2(0) || frameSize_ != glm::ivec2(outW, outH);
-    const glm::vec4 bg = kBackground * 255.0f;
+    const SDL_Rect frame = frameRect();
+    const bool letterboxed = glm::ivec2(frame.x, frame.y) != glm::ivec2(0) ||
+                             glm::ivec2(frame.w, frame.h) != glm::ivec2(outW, outH);
     // Black bars around a letterboxed frame; one clear when the frame fills the target.
     if (letterboxed) {
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderClear(target_);
     }
-    const SDL_Rect frame{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
     SDL_RenderSetViewport(target_, &frame);
+    const glm::vec4 bg = kBackground * 255.0f;
     SDL_SetRenderDrawColor(target_, Uint8(bg.r), Uint8(bg.g), Uint8(bg.b), 255);
     if (letterboxed)
         SDL_RenderFillRect(target_, nullptr);
     else
         SDL_RenderClear(target_);
+}
 
-    clipped_ = false;
-    for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
-    SDL_RenderSetClipRect(target_, nullptr);
-    clipped_ = false;
-
-    sprites_->endFrame();
-    texts_->endFrame();
-    pixelTextures_->endFrame();
-    ++frame_;
+// Only the part of the frame that changed, the rest kept from the last frame.
+void Renderer::clearRegion(const SDL_Rect& region) {
+    const SDL_Rect frame = frameRect();
+    SDL_RenderSetViewport(target_, &frame);
+    SDL_RenderSetClipRect(target_, &region);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    const glm::vec4 bg = kBackground * 255.0f;
+    SDL_SetRenderDrawColor(target_, Uint8(bg.r), Uint8(bg.g), Uint8(bg.b), 255);
+    SDL_RenderFillRect(target_, nullptr);
 }
 
 bool Renderer::setClip(const DrawEntry& entry) {
     if (!entry.clip) {
-        if (clipped_) SDL_RenderSetClipRect(target_, nullptr);
-        clipped_ = false;
+        frameList_.setClip(nullptr);
         return true;
     }
     const ScreenRect& c = *entry.clip;
@@ -117,8 +261,7 @@ bool Renderer::setClip(const DrawEntry& entry) {
     const int y0 = int(std::floor(c.min.y)), y1 = int(std::ceil(c.max.y));
     if (x1 <= x0 || y1 <= y0) return false;  // a scroll panel of no size shows nothing
     const SDL_Rect r{x0, frameSize_.y - y1, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(target_, &r);
-    clipped_ = true;
+    frameList_.setClip(&r);
     return true;
 }
 
@@ -142,21 +285,20 @@ void Renderer::drawImage(const Image& image, const DrawEntry& entry) {
     if (QuadDrawer::degenerate(quad)) return;
 
     glm::vec4 colour(glm::vec3(image.color) * glm::vec3(entry.tint), entry.alpha * entry.tint.a);
-    SDL_Texture* texture = nullptr;
+    SpriteCache::Drawn drawn;
     if (sprite) {
-        bool placeholder = false;
-        texture = sprites_->texture(sprite, r.w * pixelsPerLocalUnit(toWorld).y, &placeholder);
-        if (!texture) return;
+        drawn = sprites_->texture(sprite, pixelsOf(quad));
+        if (!drawn.texture) return;
         // The placeholder stays magenta and white whatever the tint.
-        if (placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
+        if (drawn.placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
-    QuadDrawer drawer(target_, frameSize_.y);
+    QuadDrawer drawer(frameList_, frameSize_.y);
     if (image.type == Image::Type::Filled && image.fillAmount < 1.0f)
-        drawer.drawTriangles(texture, quad, colour,
+        drawer.drawTriangles(drawn.texture, quad, colour,
                              fillTriangles(image.fillMethod, image.fillOrigin, image.fillAmount,
                                            image.fillClockwise));
     else
-        drawer.draw(texture, quad, colour);
+        drawer.draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0));
 }
 
 void Renderer::drawText(const Text& text, const DrawEntry& entry) {
@@ -181,27 +323,28 @@ void Renderer::drawText(const Text& text, const DrawEntry& entry) {
     const float y = row == 0 ? r.y + r.w - size.y : row == 1 ? r.y + (r.w - size.y) * 0.5f : r.y;
     const glm::vec4 colour(glm::vec3(text.color) * glm::vec3(entry.tint),
                            entry.alpha * entry.tint.a);
-    QuadDrawer(target_, frameSize_.y)
-        .draw(rendered.texture, ScreenQuad::of(toWorld, {x, y, size.x, size.y}), colour, true);
+    QuadDrawer(frameList_, frameSize_.y)
+        .draw(rendered.texture, ScreenQuad::of(toWorld, {x, y, size.x, size.y}), colour,
+              {rendered.width, rendered.height}, true);
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec4 colour) {
     if (QuadDrawer::degenerate(quad)) return;
-    SDL_Texture* texture = nullptr;
+    SpriteCache::Drawn drawn;
     if (sprite) {
-        bool placeholder = false;
-        texture =
-            sprites_->texture(sprite, glm::length(quad.corners[3] - quad.corners[0]), &placeholder);
-        if (!texture) return;
-        if (placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
+        drawn = sprites_->texture(sprite, pixelsOf(quad));
+        if (!drawn.texture) return;
+        if (drawn.placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
-    QuadDrawer(target_, frameSize_.y).draw(texture, quad, colour);
+    QuadDrawer(frameList_, frameSize_.y)
+        .draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0));
 }
 
 void Renderer::drawPixels(const PixelBuffer& pixels, const ScreenQuad& quad, glm::vec4 colour) {
     if (QuadDrawer::degenerate(quad)) return;
     if (SDL_Texture* texture = pixelTextures_->texture(pixels))
-        QuadDrawer(target_, frameSize_.y).draw(texture, quad, colour);
+        QuadDrawer(frameList_, frameSize_.y)
+            .draw(texture, quad, colour, glm::ivec2(0), false, pixels.version());
 }
 
 size_t Renderer::spriteTextureCount() const {
@@ -217,11 +360,17 @@ RgbImage Renderer::readPixels() const {
     image.width = frameSize_.x;
     image.height = frameSize_.y;
     image.pixels.resize(size_t(image.width) * image.height * 3);
-    const SDL_Rect frame{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
+    if (picture_ && !targetKeepsPicture_) SDL_SetRenderTarget(target_, picture_);
+    const SDL_Rect frame = frameRect();
     SDL_RenderSetViewport(target_, &frame);
-    if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
-                             image.width * 3) != 0)
-        return {};
+    const int read = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB24,
+                                          image.pixels.data(), image.width * 3);
+    if (SDL_GetRenderTarget(target_)) {
+        SDL_SetRenderTarget(target_, nullptr);
+        const SDL_Rect shown{frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
+        SDL_RenderSetViewport(target_, &shown);
+    }
+    if (read != 0) return {};
     return image;
 }
 

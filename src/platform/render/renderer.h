@@ -2,15 +2,16 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
-
-struct SDL_Renderer;
 
 namespace engine {
 
 class Image;
+class Scene;
 class SceneManager;
 class Text;
 struct DrawEntry;
@@ -34,8 +35,21 @@ class Renderer : public Painter {
     void setFrame(glm::ivec2 offset, glm::ivec2 size);
     glm::ivec2 screenSize() const override { return frameSize_; }
 
-    // Clears the target and draws every scene's UI in draw order.
-    void drawFrame(SceneManager& scenes);
+    // A renderer that draws every frame (the window) keeps its frames even:
+    // it makes a newly loaded scene's pictures, shown or not yet, before its
+    // first frame, and scales a picture whose size is changing until the
+    // size holds. One that draws on demand (headless) makes each size as drawn.
+    void setDrawsEveryFrame(bool on);
+
+    // Draws every scene's UI in draw order. Only what changed since the last
+    // frame is drawn again where the target keeps its picture; false, with
+    // nothing drawn, when nothing on screen changed.
+    bool drawFrame(SceneManager& scenes);
+    // Whether the target still holds the last frame when the next one starts
+    // (a software surface does; a GPU's back buffer after a present does not).
+    void setTargetKeepsPicture(bool keeps) { targetKeepsPicture_ = keeps; }
+    // The next frame is drawn whole (the target lost its picture).
+    void invalidate() { wholeFrameStale_ = true; }
     // The frame as drawn (reads back from the target).
     RgbImage readPixels() const;
 
@@ -53,6 +67,18 @@ class Renderer : public Painter {
     SDL_Renderer* target() const { return target_; }
 
   private:
+    // The sprite cache's budget, in full screens of pixels.
+    static constexpr size_t kSpriteScreens = 16;
+
+    void prepareNewScenes(SceneManager& scenes);
+    void prepare(const Scene& scene);
+    bool prepare(const Image& image);
+    long textureChanges() const;
+    void clearWholeTarget();
+    void clearRegion(const SDL_Rect& region);
+    SDL_Texture* keptPicture();
+    void showPicture(SDL_Texture* picture);
+    SDL_Rect frameRect() const;
     void drawEntry(const DrawEntry& entry);
     void drawImage(const Image& image, const DrawEntry& entry);
     void drawText(const Text& text, const DrawEntry& entry);
@@ -62,7 +88,13 @@ class Renderer : public Painter {
     glm::ivec2 frameOffset_{0};
     glm::ivec2 frameSize_{1};
     long frame_ = 0;
-    bool clipped_ = false;
+    bool drawsEveryFrame_ = false;
+    bool targetKeepsPicture_ = true;
+    bool wholeFrameStale_ = true;
+    DrawList frameList_;  // this frame's draw calls, then the last frame's
+    DrawList lastList_;
+    SDL_Texture* picture_ = nullptr;      // the frame, where the target does not keep it
+    std::vector<Scene*> preparedScenes_;  // the live scenes whose art is made
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<PixelTextureCache> pixelTextures_;

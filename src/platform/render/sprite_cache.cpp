@@ -13,13 +13,34 @@ namespace engine {
 
 namespace {
 
-constexpr int kMinHeight = 8;
 constexpr int kMaxSide = 4096;
-// A size nobody drew for this many frames is freed.
-constexpr long kUnusedFrames = 600;
 
 void designerError(const std::string& line) {
     if (Engine::exists()) log().designerError(line);
+}
+
+glm::ivec2 wholePixels(glm::vec2 pixels) {
+    return glm::clamp(glm::ivec2(glm::round(pixels)), glm::ivec2(1), glm::ivec2(kMaxSide));
+}
+
+size_t bytesOf(glm::ivec2 size) {
+    return size_t(size.x) * size_t(size.y) * 4;
+}
+
+bool close(glm::ivec2 a, glm::ivec2 b) {
+    const glm::ivec2 d = glm::abs(a - b);
+    return d.x <= SpriteCache::kTolerancePixels && d.y <= SpriteCache::kTolerancePixels;
+}
+
+// `s` resampled to exactly `size` (bilinear), or `s` itself when it already is.
+SDL_Surface* resampled(SDL_Surface* s, glm::ivec2 size) {
+    if (!s || (s->w == size.x && s->h == size.y)) return s;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, s->format->format);
+    if (out && SDL_SoftStretchLinear(s, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    return out;
 }
 
 }  // namespace
@@ -31,19 +52,8 @@ SpriteCache::~SpriteCache() {
     if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
-int SpriteCache::stepFor(float pixelHeight) {
-    const float h = std::clamp(pixelHeight, float(kMinHeight), float(kMaxSide));
-    return int(std::ceil(std::log(h) / std::log(kStepRatio) - 1e-4f));
-}
-
-int SpriteCache::heightOf(int step) {
-    return std::clamp(int(std::ceil(std::pow(kStepRatio, float(step)) - 1e-3f)), kMinHeight,
-                      kMaxSide);
-}
-
 SDL_Texture* SpriteCache::upload(SDL_Surface* surface, SDL_ScaleMode mode) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(target_, surface);
-    SDL_FreeSurface(surface);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, mode);
@@ -61,16 +71,26 @@ SDL_Texture* SpriteCache::placeholder() {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) px[y * (s->pitch / 4) + x] = (x + y) % 2 ? white : magenta;
     placeholder_ = upload(s, SDL_ScaleModeNearest);
+    SDL_FreeSurface(s);
     return placeholder_;
+}
+
+void SpriteCache::release(Entry& e) {
+    for (Sized& s : e.sized) {
+        SDL_DestroyTexture(s.texture);
+        bytes_ -= bytesOf(s.size);
+        ++evictions_;
+    }
+    if (e.source) {
+        bytes_ -= bytesOf({e.source->w, e.source->h});
+        SDL_FreeSurface(e.source);
+    }
+    e = Entry{};
 }
 
 SpriteCache::Entry& SpriteCache::entryFor(const Sprite& sprite) {
     Entry& e = entries_[sprite.get()];
-    if (e.loaded && e.owner.expired()) {
-        for (auto& [step, s] : e.sized) SDL_DestroyTexture(s.texture);
-        if (e.fixed) SDL_DestroyTexture(e.fixed);
-        e = Entry{};
-    }
+    if (e.loaded && e.owner.expired()) release(e);
     if (!e.loaded) {
         e.owner = sprite;
         load(*sprite, e);
@@ -110,76 +130,160 @@ void SpriteCache::load(const SpriteData& sprite, Entry& e) {
         return;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    e.source = IMG_Load_RW(rw, 1);
     e.bytes.clear();
-    if (s) e.fixed = upload(s, SDL_ScaleModeLinear);
-    if (!e.fixed) {
+    if (!e.source) {
         e.broken = true;
         reportBroken(sprite, std::string("could not be decoded (") + IMG_GetError() + ")");
+        return;
     }
+    bytes_ += bytesOf({e.source->w, e.source->h});
 }
 
-SDL_Texture* SpriteCache::rasterise(const SpriteData& sprite, Entry& e, int step) {
-    int height = heightOf(step);
-    // Keep very wide pictures within the texture limit too.
-    const float aspect = sprite.nativeSize.y > 0 ? sprite.nativeSize.x / sprite.nativeSize.y : 1.0f;
-    if (height * aspect > kMaxSide) height = std::max(1, int(kMaxSide / aspect));
+SpriteCache::Sized* SpriteCache::find(Entry& e, glm::ivec2 size) {
+    for (Sized& s : e.sized)
+        if (close(s.size, size)) return &s;
+    return nullptr;
+}
+
+// The made size to scale meanwhile: the smallest one at least as tall
+// (shrinking keeps detail), else the tallest.
+SpriteCache::Sized* SpriteCache::nearest(Entry& e, glm::ivec2 size) {
+    Sized* best = nullptr;
+    for (Sized& s : e.sized) {
+        if (!best) {
+            best = &s;
+            continue;
+        }
+        const bool covers = s.size.y >= size.y, bestCovers = best->size.y >= size.y;
+        if (covers != bestCovers ? covers
+            : covers             ? s.size.y < best->size.y
+                                 : s.size.y > best->size.y)
+            best = &s;
+    }
+    return best;
+}
+
+// What to scale meanwhile while `size` has not held for long: the nearest
+// size made, unless it would blur. Null when `size` should be made now.
+SpriteCache::Sized* SpriteCache::standIn(Entry& e, glm::ivec2 size) {
+    if (settled(e, size)) return nullptr;
+    Sized* s = nearest(e, size);
+    if (!s || float(size.y) > float(s->size.y) * kMostUpscale ||
+        float(size.x) > float(s->size.x) * kMostUpscale)
+        return nullptr;
+    return s;
+}
+
+// True once `size` has been asked for in every frame for kSettleFrames.
+bool SpriteCache::settled(Entry& e, glm::ivec2 size) {
+    std::erase_if(e.pending, [&](const Pending& p) { return p.lastAsked < frame_ - 1; });
+    for (Pending& p : e.pending)
+        if (close(p.size, size)) {
+            p.lastAsked = frame_;
+            return frame_ - p.since >= kSettleFrames;
+        }
+    e.pending.push_back({size, frame_, frame_});
+    return false;
+}
+
+SDL_Surface* SpriteCache::draw(Entry& e, glm::ivec2 size) {
+    if (!e.svg) return resampled(e.source, size);
+    // nanosvg scales both ways alike: rasterise at the height, then stretch
+    // the width when the picture is drawn out of its own shape.
     SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, height);
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, size.y);
     SDL_RWclose(rw);
-    SDL_Texture* t = nullptr;
-    if (s && s->w > 0 && s->h > 0)
-        t = upload(s, SDL_ScaleModeLinear);
-    else if (s)
-        SDL_FreeSurface(s);
+    if (!s || s->w <= 0 || s->h <= 0) {
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    if (std::abs(s->w - size.x) <= kTolerancePixels) return s;
+    SDL_Surface* out = resampled(s, size);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+SpriteCache::Sized* SpriteCache::make(const SpriteData& sprite, Entry& e, glm::ivec2 size) {
+    SDL_Surface* s = draw(e, size);
+    SDL_Texture* t = s ? upload(s, SDL_ScaleModeLinear) : nullptr;
+    const glm::ivec2 made = s ? glm::ivec2(s->w, s->h) : glm::ivec2(0);
+    if (s && s != e.source) SDL_FreeSurface(s);
     if (!t) {
         e.broken = true;
         reportBroken(sprite, std::string("could not be drawn (") + IMG_GetError() + ")");
+        return nullptr;
     }
-    return t;
+    ++makes_;
+    bytes_ += bytesOf(made);
+    std::erase_if(e.pending, [&](const Pending& p) { return close(p.size, size); });
+    e.sized.push_back({made, t, frame_});
+    evictToBudget();
+    return &e.sized.back();
 }
 
-SDL_Texture* SpriteCache::texture(const Sprite& sprite, float pixelHeight, bool* isPlaceholder) {
-    if (isPlaceholder) *isPlaceholder = false;
-    if (!sprite) return nullptr;
+SpriteCache::Drawn SpriteCache::texture(const Sprite& sprite, glm::vec2 pixels) {
+    if (!sprite) return {};
     Entry& e = entryFor(sprite);
-    if (!e.broken && !e.svg) return e.fixed;
     if (!e.broken) {
-        const int step = stepFor(pixelHeight);
-        Sized& sized = e.sized[step];
-        sized.lastUsed = frame_;
-        if (!sized.texture) sized.texture = rasterise(*sprite, e, step);
-        if (sized.texture) return sized.texture;
-        e.sized.erase(step);
+        const glm::ivec2 want = wholePixels(pixels);
+        Sized* s = find(e, want);
+        if (!s) s = scalesWhileSizeChanges_ ? standIn(e, want) : nullptr;
+        const bool exact = !s || close(s->size, want);
+        if (!s) s = make(*sprite, e, want);
+        if (s) {
+            s->lastUsed = frame_;
+            return {s->texture, s->size, exact};
+        }
     }
-    if (isPlaceholder) *isPlaceholder = true;
-    return placeholder();
+    return {placeholder(), {4, 4}, false, true};
+}
+
+bool SpriteCache::prepare(const Sprite& sprite, glm::vec2 pixels) {
+    if (!sprite) return true;
+    Entry& e = entryFor(sprite);
+    const glm::ivec2 want = wholePixels(pixels);
+    if (e.broken || find(e, want)) return true;
+    if (bytes_ + bytesOf(want) > budget_) return false;
+    if (Sized* made = make(*sprite, e, want)) made->lastUsed = frame_ - 1;  // not drawn yet
+    return true;
+}
+
+// Frees the least recently drawn sizes while over budget; never one drawn
+// this frame, so a frame that needs more than the budget still draws.
+void SpriteCache::evictToBudget() {
+    while (bytes_ > budget_) {
+        Entry* oldestEntry = nullptr;
+        size_t oldest = 0;
+        for (auto& [key, e] : entries_)
+            for (size_t i = 0; i < e.sized.size(); ++i)
+                if (e.sized[i].lastUsed < frame_ &&
+                    (!oldestEntry || e.sized[i].lastUsed < oldestEntry->sized[oldest].lastUsed)) {
+                    oldestEntry = &e;
+                    oldest = i;
+                }
+        if (!oldestEntry) return;
+        Sized& s = oldestEntry->sized[oldest];
+        SDL_DestroyTexture(s.texture);
+        bytes_ -= bytesOf(s.size);
+        ++evictions_;
+        oldestEntry->sized.erase(oldestEntry->sized.begin() + long(oldest));
+    }
 }
 
 void SpriteCache::endFrame() {
+    evictToBudget();
     ++frame_;
-    if (frame_ % 120 != 0) return;
-    for (auto& [key, e] : entries_)
-        for (auto it = e.sized.begin(); it != e.sized.end();)
-            if (frame_ - it->second.lastUsed > kUnusedFrames) {
-                SDL_DestroyTexture(it->second.texture);
-                it = e.sized.erase(it);
-            } else {
-                ++it;
-            }
 }
 
 void SpriteCache::clear() {
-    for (auto& [key, e] : entries_) {
-        for (auto& [step, s] : e.sized) SDL_DestroyTexture(s.texture);
-        if (e.fixed) SDL_DestroyTexture(e.fixed);
-    }
+    for (auto& [key, e] : entries_) release(e);
     entries_.clear();
 }
 
 size_t SpriteCache::textureCount() const {
     size_t n = 0;
-    for (const auto& [key, e] : entries_) n += e.sized.size() + (e.fixed ? 1 : 0);
+    for (const auto& [key, e] : entries_) n += e.sized.size();
     return n;
 }
 

@@ -1,65 +1,105 @@
 #pragma once
 
-// Internal to the renderer (and its benchmark): sprite textures.
+// Internal to the renderer (and its benchmarks): sprite textures.
 
 #include <SDL2/SDL.h>
 
-#include <map>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/data/assets.h"
 
 namespace engine {
 
-// Sprite textures for one SDL renderer. SVG art is rasterised at the height
-// it is drawn, rounded up to a step of a geometric ladder (each 1.25 times
-// the last), so a zooming picture stays sharp without rasterising every
-// frame; PNGs load once. Missing or unreadable files give the placeholder
-// checker and one designer error each.
+// Sprite textures for one SDL renderer, made at the pixel size they are
+// drawn at so that a steady frame copies them without scaling (scaling is
+// most of a software frame). SVG art is rasterised at that size; a PNG is
+// decoded once and resampled to it. While a picture's size animates, the
+// nearest size already made is scaled instead, and the exact one is made
+// once the size has held for a few frames. The cache is bounded: past its
+// memory budget the least recently drawn sizes go. Missing or unreadable
+// files give the placeholder checker and one designer error each.
 class SpriteCache {
   public:
-    static constexpr float kStepRatio = 1.25f;
+    // A size within this many pixels of one already made reuses it, drawn at its own size.
+    static constexpr int kTolerancePixels = 1;
+    // Frames a new size must hold before it is made (meanwhile the nearest one is scaled).
+    static constexpr int kSettleFrames = 6;
+    // Scaling up further than this looks blurred: such a size is made at once.
+    static constexpr float kMostUpscale = 1.5f;
+
+    struct Drawn {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 size{0};        // the texture's pixels
+        bool exact = false;        // made for this size: copy it unscaled
+        bool placeholder = false;  // the missing-art checker
+    };
 
     explicit SpriteCache(SDL_Renderer* target);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The texture for `sprite` shown `pixelHeight` screen pixels tall;
-    // `placeholder` tells whether it is the missing-art checker.
-    SDL_Texture* texture(const Sprite& sprite, float pixelHeight, bool* placeholder = nullptr);
+    // The texture to draw `sprite` with over `pixels` screen pixels.
+    Drawn texture(const Sprite& sprite, glm::vec2 pixels);
+    // Makes the texture for that size now, if it is not made yet (a scene
+    // that is loading makes the sizes its objects show); false, making
+    // nothing, when it would not fit in the budget.
+    bool prepare(const Sprite& sprite, glm::vec2 pixels);
     SDL_Texture* placeholder();
 
-    // Called once a frame: frees sizes nobody drew for a while.
+    // Called once a frame (the clock of "least recently drawn").
     void endFrame();
-    // Frees every rasterised texture (the benchmark's cold start).
+    // Frees every texture (the benchmark's cold start).
     void clear();
     size_t textureCount() const;
-
-    // The ladder: the step that covers a height, and a step's height.
-    static int stepFor(float pixelHeight);
-    static int heightOf(int step);
+    // Texture memory held, in bytes, and the most it may hold.
+    size_t memoryBytes() const { return bytes_; }
+    void setMemoryBudget(size_t bytes) { budget_ = bytes; }
+    // Whether a size in flux scales the nearest one made (a renderer that
+    // draws every frame) or is made at once (one that draws on demand).
+    void setScalesWhileSizeChanges(bool on) { scalesWhileSizeChanges_ = on; }
+    // Textures made so far (rasterised or resampled).
+    long textureMakes() const { return makes_; }
+    // Textures freed so far (to keep to the budget, or with their sprite).
+    long evictions() const { return evictions_; }
 
   private:
     struct Sized {
+        glm::ivec2 size{0};
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
+    };
+    // A size asked for but not made yet, and since when it holds.
+    struct Pending {
+        glm::ivec2 size{0};
+        long since = 0;
+        long lastAsked = 0;
     };
     struct Entry {
         std::weak_ptr<const SpriteData> owner;  // a recycled address is a new sprite
         bool loaded = false;
         bool broken = false;
         bool svg = false;
-        std::string bytes;             // the SVG source, read once
-        SDL_Texture* fixed = nullptr;  // a PNG's one texture
-        std::map<int, Sized> sized;
+        std::string bytes;              // the SVG source, read once
+        SDL_Surface* source = nullptr;  // a PNG's decoded pixels
+        std::vector<Sized> sized;
+        std::vector<Pending> pending;
     };
 
     Entry& entryFor(const Sprite& sprite);
     void load(const SpriteData& sprite, Entry& entry);
-    SDL_Texture* rasterise(const SpriteData& sprite, Entry& entry, int step);
+    void release(Entry& entry);
+    Sized* find(Entry& entry, glm::ivec2 size);
+    Sized* nearest(Entry& entry, glm::ivec2 size);
+    Sized* standIn(Entry& entry, glm::ivec2 size);
+    bool settled(Entry& entry, glm::ivec2 size);
+    Sized* make(const SpriteData& sprite, Entry& entry, glm::ivec2 size);
+    SDL_Surface* draw(Entry& entry, glm::ivec2 size);
+    void evictToBudget();
     void reportBroken(const SpriteData& sprite, const std::string& why);
     SDL_Texture* upload(SDL_Surface* surface, SDL_ScaleMode mode);
 
@@ -67,6 +107,11 @@ class SpriteCache {
     SDL_Texture* placeholder_ = nullptr;
     std::unordered_map<const SpriteData*, Entry> entries_;
     long frame_ = 0;
+    size_t bytes_ = 0;
+    size_t budget_ = 64u << 20;
+    long makes_ = 0;
+    long evictions_ = 0;
+    bool scalesWhileSizeChanges_ = false;
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ TextCache::Rendered TextCache::render(const std::string& text, int pixelSize, bo
     }
     Entry& e = entries_[key];
     e.lastUsed = frame_;
+    ++changes_;
     TTF_Font* f = font(pixelSize, bold);
     if (!f) return {};
     TTF_SetFontWrappedAlign(f, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
@@ -72,6 +73,7 @@ void TextCache::endFrame() {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
             if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
             it = entries_.erase(it);
+            ++changes_;
         } else {
             ++it;
         }

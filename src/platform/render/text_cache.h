@@ -35,6 +35,8 @@ class TextCache {
     // newlines. An empty texture when there is nothing to draw.
     Rendered render(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align);
     void endFrame();
+    // Texts rendered or freed so far.
+    long changes() const { return changes_; }
 
   private:
     using Key = std::tuple<std::string, int, bool, int, int>;
@@ -50,6 +52,7 @@ class TextCache {
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Entry> entries_;
     long frame_ = 0;
+    long changes_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/draw_order.h"
@@ -258,21 +259,158 @@ TEST_F(RendererTest, SvgSpriteIsDrawnWithItsColoursAndTint) {
     EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.8f}), {0, 0, 0}));
 }
 
-TEST_F(RendererTest, SvgIsRasterisedOncePerSizeStep) {
-    Image& image = box("Art", {300, 300}, kWhite);
-    image.sprite = svgSprite("dot.svg",
-                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
-                             R"(<circle cx="5" cy="5" r="5" fill="#ff0000"/></svg>)",
-                             {10, 10});
+// A flat red SVG square: every pixel it covers is red, so coverage shows
+// where and how large the picture was copied.
+constexpr const char* kRedSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+    R"(<rect width="10" height="10" fill="#ff0000"/></svg>)";
+
+int redPixels(const engine::RgbImage& picture) {
+    int n = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            n += picture.at(x, y)[0] > 200 && picture.at(x, y)[1] < 50;
+    return n;
+}
+
+TEST_F(RendererTest, SvgIsMadeAtTheSizeItIsDrawnAndCoversItsRectangle) {
+    Image& image = box("Art", {300, 200}, kWhite, {37, 11});  // 150 x 100 on screen
+    image.sprite = svgSprite("square.svg", kRedSquare, {10, 10});
     draw();
     draw();
-    EXPECT_EQ(surface.renderer().spriteTextureCount(), 1u);
-    image.transform().setLocalScale({1.01f, 1.01f, 1});  // same step
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    EXPECT_EQ(cache.textureCount(), 1u);
+    const engine::SpriteCache::Drawn drawn = cache.texture(image.sprite, {150, 100});
+    EXPECT_TRUE(drawn.exact);
+    EXPECT_EQ(drawn.size, glm::ivec2(150, 100));
+    EXPECT_NEAR(redPixels(picture), 150 * 100, 150 + 100);
+    EXPECT_EQ(across(image.gameObject(), {0.02f, 0.5f}), Rgb(255, 0, 0));
+    EXPECT_EQ(across(image.gameObject(), {0.98f, 0.98f}), Rgb(255, 0, 0));
+    EXPECT_EQ(across(image.gameObject(), {1.03f, 0.5f}), background());
+
+    image.transform().setLocalScale({1.004f, 1.004f, 1});  // within a pixel: the same texture
     draw();
-    EXPECT_EQ(surface.renderer().spriteTextureCount(), 1u);
-    image.transform().setLocalScale({3, 3, 1});  // zoomed in: a sharper one
+    EXPECT_EQ(cache.textureCount(), 1u);
+}
+
+TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheNewSizeHolds) {
+    surface.renderer().setDrawsEveryFrame(true);
+    Image& image = box("Art", {200, 200}, kWhite);
+    image.sprite = svgSprite("zoom.svg", kRedSquare, {10, 10});
+    image.transform().setLocalScale({2, 2, 1});
     draw();
-    EXPECT_EQ(surface.renderer().spriteTextureCount(), 2u);
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    const long made = cache.textureMakes();
+    // A zoom out in steps: each size shows one frame, shrunk from the one made.
+    for (float scale = 1.9f; scale > 1.0f; scale -= 0.1f) {
+        image.transform().setLocalScale({scale, scale, 1});
+        draw();
+        EXPECT_NEAR(redPixels(picture), 100 * scale * 100 * scale, 200 * scale) << scale;
+    }
+    EXPECT_EQ(cache.textureMakes(), made);
+    // The zoom ends at 1x: once it holds, the 100 x 100 copy is made.
+    image.transform().setLocalScale({1, 1, 1});
+    for (int i = 0; i <= engine::SpriteCache::kSettleFrames; ++i) draw();
+    EXPECT_EQ(cache.textureMakes(), made + 1);
+    EXPECT_TRUE(cache.texture(image.sprite, {100, 100}).exact);
+    EXPECT_NEAR(redPixels(picture), 100 * 100, 200);
+    // Growing far past every size made would blur: that size is made at once.
+    image.transform().setLocalScale({4, 4, 1});
+    draw();
+    EXPECT_EQ(cache.textureMakes(), made + 2);
+}
+
+TEST_F(RendererTest, RendererDrawingOnDemandMakesEachSizeAsDrawn) {
+    Image& image = box("Art", {200, 200}, kWhite);
+    image.sprite = svgSprite("shot.svg", kRedSquare, {10, 10});
+    draw();
+    image.transform().setLocalScale({1.3f, 1.3f, 1});
+    draw();  // one screenshot at the new size: no frames for it to hold
+    EXPECT_TRUE(surface.renderer().sprites().texture(image.sprite, {130, 130}).exact);
+    EXPECT_EQ(surface.renderer().sprites().textureMakes(), 2);
+}
+
+TEST_F(RendererTest, SpriteCacheKeepsToItsBudgetDroppingTheLeastRecentlyDrawn) {
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    const size_t one = 100 * 100 * 4;  // a 200-canvas-pixel square on screen
+    cache.setMemoryBudget(2 * one);
+    std::vector<Image*> images;
+    for (int i = 0; i < 3; ++i) {
+        Image& image = box("Art" + std::to_string(i), {200, 200}, kWhite, {-300.0f + i * 300, 0});
+        image.sprite = svgSprite("lru" + std::to_string(i) + ".svg", kRedSquare, {10, 10});
+        images.push_back(&image);
+    }
+    // All three in one frame: the frame draws them all, over budget as it must.
+    draw();
+    EXPECT_EQ(redPixels(picture) / (100 * 100), 3);
+    // Then one at a time: the ones not drawn go, the one drawn stays.
+    for (Image* image : images) image->gameObject().setActive(false);
+    images[2]->gameObject().setActive(true);
+    draw();
+    images[0]->gameObject().setActive(true);
+    draw();
+    EXPECT_LE(cache.memoryBytes(), 2 * one);
+    EXPECT_EQ(cache.textureCount(), 2u);
+    const long made = cache.textureMakes();
+    cache.texture(images[0]->sprite, {100, 100});
+    cache.texture(images[2]->sprite, {100, 100});
+    EXPECT_EQ(cache.textureMakes(), made);  // both still there
+}
+
+TEST_F(RendererTest, WindowRendererMakesHiddenPicturesBeforeTheyShow) {
+    surface.renderer().setDrawsEveryFrame(true);
+    Image& shown = box("Shown", {200, 200}, kWhite, {-200, 0});
+    shown.sprite = svgSprite("shown.svg", kRedSquare, {10, 10});
+    Image& later = box("Later", {300, 300}, kWhite, {200, 0});
+    later.sprite = svgSprite("later.svg", kRedSquare, {10, 10});
+    later.gameObject().setActive(false);
+    draw();
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    EXPECT_EQ(cache.textureCount(), 2u);
+    const long made = cache.textureMakes();
+    later.gameObject().setActive(true);
+    draw();
+    EXPECT_EQ(cache.textureMakes(), made);
+    EXPECT_EQ(across(later.gameObject(), {0.5f, 0.5f}), Rgb(255, 0, 0));
+}
+
+// A frame drawn again only where it changed must match the same frame drawn
+// whole on a fresh surface.
+TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheWholeFramesPicture) {
+    Image& back = box("Back", {800, 800}, {0.2f, 0.6f, 0.3f, 1});
+    back.sprite = svgSprite("back.svg", kRedSquare, {10, 10});
+    back.color = {0.5f, 1, 1, 1};
+    Image& mover = box("Mover", {120, 120}, kBlue, {-200, 0});
+    Image& fader = box("Fader", {100, 300}, kWhite, {250, 300});
+    engine::Text& label = rect("Label", {300, 80}, {0, -500}).addComponent<engine::Text>();
+    label.text = "Score 0";
+    label.fontSize = 40;
+    draw();
+    for (int i = 1; i <= 6; ++i) {
+        mover.transform().setAnchoredPosition({-200.0f + i * 45, i * 20.0f});
+        mover.transform().setLocalEulerAngles({0, 0, i * 7.0f});
+        fader.color.a = 1.0f - i * 0.15f;  // new texts would redraw the whole frame
+        draw();
+    }
+    engine::HeadlessSurface whole({picture.width, picture.height});
+    whole.draw(engine.scenes());
+    const engine::RgbImage fresh = whole.readPixels();
+    ASSERT_EQ(fresh.pixels.size(), picture.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < fresh.pixels.size(); ++i)
+        differing += std::abs(int(fresh.pixels[i]) - int(picture.pixels[i])) > 2;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RendererTest, UnchangedFrameIsNotDrawnAgain) {
+    Image& image = box("Box", {200, 200}, kRed);
+    EXPECT_TRUE(surface.renderer().drawFrame(engine.scenes()));
+    EXPECT_FALSE(surface.renderer().drawFrame(engine.scenes()));
+    image.color = kBlue;
+    EXPECT_TRUE(surface.renderer().drawFrame(engine.scenes()));
+    EXPECT_FALSE(surface.renderer().drawFrame(engine.scenes()));
+    surface.renderer().invalidate();  // the target lost its picture
+    EXPECT_TRUE(surface.renderer().drawFrame(engine.scenes()));
 }
 
 TEST_F(RendererTest, TextDrawsInsideItsRectangleInItsColour) {
