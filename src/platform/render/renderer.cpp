@@ -10,6 +10,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/pixel_texture_cache.h"
 #include "platform/render/quad_drawing.h"
+#include "platform/render/screen_capture.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/text_cache.h"
 #include "platform/ui/canvas.h"
@@ -96,7 +97,9 @@ void Renderer::drawFrame(SceneManager& scenes) {
         SDL_RenderClear(target_);
 
     clipped_ = false;
-    for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
+    const ScreenCapture& capture = ScreenCapture::instance();
+    for (const DrawEntry& entry : drawOrder(scenes))
+        if (capture.shows(*entry.component)) drawEntry(entry);
     SDL_RenderSetClipRect(target_, nullptr);
     clipped_ = false;
 
