@@ -1,5 +1,7 @@
 #include "scenes/take_screenshot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/engine.h"
@@ -7,6 +9,7 @@
 #include "platform/render/screen_capture.h"
 #include "platform/services/overlay_builder.h"
 #include "platform/tween/designer_tween.h"
+#include "platform/ui/draw_order.h"
 #include "platform/ui/text.h"
 #include "shell/stored_keys.h"
 
@@ -14,7 +17,34 @@ namespace game {
 
 namespace {
 constexpr glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
-constexpr float kNoteHeight = -560.0f;  // below the customer, above the bottom banner
+constexpr float kNoteHeight = -300.0f;  // over the foot of the portrait, clear of the buttons
+
+// Where the subject and its frame (its direct children) show on the screen.
+engine::ScreenRect photoBounds(const engine::GameObject& subject) {
+    engine::ScreenRect bounds = engine::ScreenRect::of(subject.transform());
+    for (const engine::Transform* child : subject.transform().children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        const engine::ScreenRect r = engine::ScreenRect::of(*child);
+        bounds = {glm::min(bounds.min, r.min), glm::max(bounds.max, r.max)};
+    }
+    return bounds;
+}
+
+// The part of `screen` inside `bounds` (screen pixels, origin lower-left).
+engine::RgbImage cropped(const engine::RgbImage& screen, const engine::ScreenRect& bounds) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(bounds.min.x)), 0, screen.width);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(bounds.max.x)), 0, screen.width);
+    const int top =
+        std::clamp(screen.height - static_cast<int>(std::ceil(bounds.max.y)), 0, screen.height);
+    const int bottom =
+        std::clamp(screen.height - static_cast<int>(std::floor(bounds.min.y)), 0, screen.height);
+    if (screen.empty() || x1 <= x0 || bottom <= top) return screen;
+    engine::RgbImage out{x1 - x0, bottom - top, {}};
+    out.pixels.reserve(static_cast<size_t>(out.width) * out.height * 3);
+    for (int y = top; y < bottom; ++y)
+        out.pixels.insert(out.pixels.end(), screen.at(x0, y), screen.at(x0, y) + out.width * 3);
+    return out;
+}
 }  // namespace
 
 std::string TakeScreenshot::FileNameFor(const std::string& prefix,
@@ -34,10 +64,12 @@ void TakeScreenshot::TakeAShot() {
 engine::Task TakeScreenshot::CaptureIt() {
     engine::ScreenCapture& capture = engine::ScreenCapture::instance();
     if (Ui) Ui->setActive(false);
-    capture.setSubject(Picture ? Picture.get() : &gameObject());
+    engine::Ref<engine::GameObject> subject(Picture ? Picture.get() : &gameObject());
+    capture.setSubject(subject.get());
     co_await engine::WaitForEndOfFrame();
     engine::RgbImage shot = capture.readScreen();
     capture.clearSubject();
+    if (subject) shot = cropped(shot, photoBounds(*subject));
     if (Ui) Ui->setActive(true);
     flash();
 

@@ -109,6 +109,22 @@ TEST_F(ScreenshotTest, SavedPictureHoldsTheLevelWithoutInterfaceOrShell) {
               255);
 }
 
+// A picture set to the portrait's frame crops the photo to it and its border.
+TEST_F(ScreenshotTest, PhotoIsCroppedToThePictureAndItsFrame) {
+    GameObject& frame = rect("Frame", {540, 900}, {0, 100}, level);
+    rect("Border", {600, 960}, {}, &frame).addComponent<engine::Image>().color = {1, 1, 0, 1};
+    shot->Picture = &frame;
+    frames(1);
+    shot->TakeAShot();
+    frames(2);
+    SDL_Surface* picture = IMG_Load(saved().string().c_str());
+    ASSERT_NE(picture, nullptr);
+    const float scale = static_cast<float>(engine::Screen::height()) / 1920.0f;
+    EXPECT_NEAR(picture->w, 600 * scale, 1.5);
+    EXPECT_NEAR(picture->h, 960 * scale, 1.5);
+    SDL_FreeSurface(picture);
+}
+
 // The flash shows at full strength as the interface comes back, fades out by
 // its tween and switches itself off; the note follows once the file is saved.
 TEST_F(ScreenshotTest, FlashFadesOutAndTheSavedNoteFollows) {
