@@ -67,6 +67,20 @@ bool makePrivateFolder(const fs::path& folder, std::string& error) {
     return true;
 }
 
+bool makeOwnFolder(const fs::path& folder, std::string& error) {
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = "cannot create the folder " + folder.string() + ": " + lastError();
+        return false;
+    }
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid()) {
+        error = folder.string() + " is not a folder of the game's own (a link, or someone else's)";
+        return false;
+    }
+    if ((info.st_mode & 077) != 0) chmod(folder.c_str(), 0700);
+    return true;
+}
+
 bool writeFileWhole(const fs::path& file, const FileWriter& write, std::string& error) {
     std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX"));
     // mkstemp makes a new file of its own (0600): nothing planted is written through.

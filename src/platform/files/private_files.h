@@ -17,6 +17,10 @@ void keepNewFilesPrivate();
 // the player's own. False with `error` set when it cannot be made.
 bool makePrivateFolder(const std::filesystem::path& folder, std::string& error);
 
+// Creates the one folder `folder` in an existing parent for the game's own
+// use, owner-only. Refuses a link or a folder someone else made there.
+bool makeOwnFolder(const std::filesystem::path& folder, std::string& error);
+
 // Writes a file whole or not at all: `write` fills a new temporary file
 // beside `file` (made afresh, never through a link), which is flushed to the
 // disk and renamed over `file`. A kill at any moment leaves the old file or

@@ -40,7 +40,7 @@ ScratchFolder::ScratchFolder(const fs::path& dataDir) : previous_(active()) {
     active() = this;
     const fs::path parent = dataDir / "scratch";
     std::string error;
-    if (dataDir.empty() || !makePrivateFolder(parent, error)) {
+    if (dataDir.empty() || !makePrivateFolder(dataDir, error) || !makeOwnFolder(parent, error)) {
         warn("Scratch folder: " + (error.empty() ? "no data directory" : error));
         return;
     }
