@@ -1,5 +1,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "photo_fixture.h"
 #include "platform/render/screen_capture.h"
@@ -172,6 +175,43 @@ TEST_F(ScreenshotTest, TwoPressesMakeTwoCapturesOfTheSameName) {
     EXPECT_TRUE(std::filesystem::exists(saved()));
     EXPECT_LT(flash->getComponent<engine::Image>()->color.a, 0.01f);
     EXPECT_TRUE(ui->activeSelf());
+}
+
+// A kill at every frame of a save, and at moments inside the frame that
+// hands the picture to the writer, leaves the album with no new picture or a
+// whole one (never a truncated file the gallery would list).
+TEST_F(ScreenshotTest, KillDuringASaveLeavesNoPictureOrAWholeOne) {
+    const std::filesystem::path album = root / "gallery" / "Atelier";
+    int whole = 0, none = 0;
+    for (int frame = 0; frame <= 2; ++frame) {
+        for (int micros : {0, 200, 500, 1000, 2000, 5000, 10000}) {
+            std::filesystem::remove_all(album);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                shot->TakeAShot();
+                frames(frame);
+                usleep(static_cast<useconds_t>(micros));
+                raise(SIGKILL);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            const auto pictures = gallery.picturesIn("Atelier");
+            ASSERT_LE(pictures.size(), 1u);
+            if (pictures.empty()) {
+                ++none;
+                continue;
+            }
+            ++whole;
+            SDL_Surface* picture = IMG_Load(pictures[0].c_str());
+            ASSERT_NE(picture, nullptr) << "frame " << frame << ", " << micros << " us";
+            EXPECT_EQ(picture->h, engine::Screen::height());
+            SDL_FreeSurface(picture);
+        }
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(none, 0);
 }
 
 // ---- Permissions ------------------------------------------------------------------------
