@@ -83,11 +83,14 @@ void SaveHandedToTheWriter(benchmark::State& state) {
         corner.gallery.finishSave(saving);
     }
 }
+// A fixed count: the untimed writing would otherwise run for minutes while
+// the benchmark looks for enough timed microseconds.
 BENCHMARK(SaveHandedToTheWriter)
     ->Args({380, 480})
     ->Args({540, 960})
     ->Args({760, 960})
     ->Args({1080, 1920})
+    ->Iterations(40)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -43,10 +43,10 @@ struct PrivateFilesRunTest : AppTest {
         const char* saved = std::getenv("TMPDIR");
         const std::string previous = saved ? saved : "";
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
-        RunResult run = apptest::runGame(
-            {"--headless", "--assets", (dir / "assets").string(), "--scene", "Photo",
-             "--data-dir", data().string(), "--pick", (dir / "in" / "holiday.png").string(),
-             "--script", (dir / "script.jsonl").string()});
+        RunResult run = apptest::runGame({"--headless", "--assets", (dir / "assets").string(),
+                                          "--scene", "Photo", "--data-dir", data().string(),
+                                          "--pick", (dir / "in" / "holiday.png").string(),
+                                          "--script", (dir / "script.jsonl").string()});
         if (saved)
             setenv("TMPDIR", previous.c_str(), 1);
         else

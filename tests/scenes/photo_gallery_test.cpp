@@ -174,6 +174,25 @@ TEST_F(GalleryTest, NamesWithFoldersAreNotSaved) {
     EXPECT_TRUE(fs::exists(root / "gallery" / "Album" / "x.png"));
 }
 
+// What a kill mid-save leaves is hidden from the album and cleared by a
+// later save; a save still being written (a fresh temporary) is left alone.
+TEST_F(GalleryTest, AbandonedSavesAreHiddenAndClearedLater) {
+    const fs::path album = root / "gallery" / "Album";
+    fs::create_directories(album);
+    bytes("x", "half a picture");
+    fs::copy_file(root / "in" / "x", album / ".a.png.Ab12Cd");
+    fs::copy_file(root / "in" / "x", album / ".b.png.Ef34Gh");
+    fs::last_write_time(album / ".a.png.Ab12Cd",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_TRUE(gallery.picturesIn("Album").empty());
+    engine::RgbImage picture{2, 2, std::vector<uint8_t>(12, 255)};
+    ASSERT_EQ(gallery.SaveImageToGallery(picture, "Album", "c.png"),
+              engine::GalleryService::SaveResult::Saved);
+    EXPECT_FALSE(fs::exists(album / ".a.png.Ab12Cd"));
+    EXPECT_TRUE(fs::exists(album / ".b.png.Ef34Gh"));
+    ASSERT_EQ(gallery.picturesIn("Album").size(), 1u);
+}
+
 TEST_F(GalleryTest, InteractivePickerIsOfferedTheAlbumsPictures) {
     engine::RgbImage picture{2, 2, std::vector<uint8_t>(12, 255)};
     gallery.SaveImageToGallery(picture, "Album", "a.png");

@@ -150,7 +150,21 @@ std::optional<fs::path> GalleryService::prepareSave(const std::string& album,
         warn("Gallery: " + error);
         return std::nullopt;
     }
+    removeAbandonedSaves(folder);
     return folder / fileName;
+}
+
+// A save cut off by a kill leaves its hidden temporary file; one that old is
+// nobody's any more (a save takes well under a second).
+void GalleryService::removeAbandonedSaves(const fs::path& folder) {
+    std::error_code ec;
+    const auto cutOff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool temporary = name.front() == '.' && name.find(".png.") != std::string::npos;
+        if (temporary && entry.is_regular_file(ec) && entry.last_write_time(ec) < cutOff)
+            fs::remove(entry.path(), ec);
+    }
 }
 
 // Encodes and writes on any thread: touches nothing but the picture and the file.

@@ -107,6 +107,7 @@ class GalleryService {
     std::optional<std::filesystem::path> prepareSave(const std::string& album,
                                                      const std::string& fileName,
                                                      SaveResult& refused);
+    static void removeAbandonedSaves(const std::filesystem::path& folder);
     static SaveOutcome writePicture(const RgbImage& picture, const std::filesystem::path& file);
     static SaveResult report(const SaveOutcome& outcome);
     struct SaveJob {
