@@ -13,8 +13,11 @@
 #include "app/input_script.h"
 #include "app/install_paths.h"
 #include "app/window_size_memory.h"
+#include "monetisation/consent_management_system.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
 #include "platform/files/private_files.h"
@@ -237,12 +240,31 @@ bool GameRunner::openFirstScene(std::string& error) {
         }
         index = *found;
     }
+    if (index != 0 && !passStartUpScene(error)) return false;
+    return openScene(index, error);
+}
+
+bool GameRunner::openScene(int index, std::string& error) {
+    engine::SceneManager& scenes = engine_->scenes();
     unreadableScene_.clear();
     if (!scenes.openNow(index) || !unreadableScene_.empty()) {
         const auto& entry = scenes.buildList()[static_cast<size_t>(index)];
         error = "the scene \"" + entry.name + "\" could not be read from " + entry.file.string();
         return false;
     }
+    return true;
+}
+
+// A player who reached a later scene came through the start-up scene: its
+// survivors (ads, sound, coins) are created and kept, and its gate's consent
+// answer is gathered, but its scene change is left out.
+bool GameRunner::passStartUpScene(std::string& error) {
+    if (!openScene(0, error)) return false;
+    bool gated = false;
+    engine_->scenes().activeScene().forEachObject([&](engine::GameObject& o) {
+        gated |= o.getComponent<game::ConsentManagementSystem>() != nullptr;
+    });
+    if (gated) game::ConsentManagementSystem::GatherConsent([] {});
     return true;
 }
 

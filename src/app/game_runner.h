@@ -41,6 +41,8 @@ class GameRunner {
     void setUpPhotoServices();
     bool startRecording(std::string& error);
     bool openFirstScene(std::string& error);
+    bool passStartUpScene(std::string& error);
+    bool openScene(int index, std::string& error);
     int checkScenes();
     int dumpPrefs();
     int runHeadless();

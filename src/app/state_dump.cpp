@@ -8,6 +8,21 @@ namespace app {
 
 namespace {
 
+// A component's class and enabled flag come first; a field of the same name
+// (an image's own "type") is kept beside them as "typeField".
+nlohmann::json dumpComponent(const engine::Component& c) {
+    nlohmann::json cj;
+    const engine::TypeInfo* info = engine::TypeRegistry::instance().find(typeid(c));
+    cj["type"] = info ? info->name : "unregistered";
+    cj["enabled"] = c.enabled();
+    if (!info) return cj;
+    for (auto& f : info->fields) {
+        const bool taken = f.name == "type" || f.name == "enabled";
+        cj[taken ? f.name + "Field" : f.name] = f.write(&c);
+    }
+    return cj;
+}
+
 nlohmann::json dumpObject(const engine::GameObject& o) {
     nlohmann::json j;
     j["path"] = o.path();
@@ -22,15 +37,7 @@ nlohmann::json dumpObject(const engine::GameObject& o) {
     const glm::vec3 s = t.localScale();
     j["scale"] = {s.x, s.y, s.z};
     auto components = nlohmann::json::array();
-    for (auto& c : o.components()) {
-        nlohmann::json cj;
-        const engine::TypeInfo* info = engine::TypeRegistry::instance().find(typeid(*c));
-        cj["type"] = info ? info->name : "unregistered";
-        cj["enabled"] = c->enabled();
-        if (info)
-            for (auto& f : info->fields) cj[f.name] = f.write(c.get());
-        components.push_back(cj);
-    }
+    for (auto& c : o.components()) components.push_back(dumpComponent(*c));
     j["components"] = components;
     return j;
 }
@@ -42,6 +49,8 @@ nlohmann::json dumpSceneState() {
     nlohmann::json out;
     out["scene"] = scenes.activeSceneName();
     out["time"] = engine::Engine::current().clock().time();
+    // Real seconds go on while game time is frozen (the paced interstitial).
+    out["realTime"] = engine::Engine::current().clock().unscaledTime();
     auto objects = nlohmann::json::array();
     for (engine::Scene* scene : scenes.scenes())
         scene->forEachObject([&](engine::GameObject& o) { objects.push_back(dumpObject(o)); });

@@ -70,18 +70,24 @@ void AdsManager::InterAd_Show() {
 }
 
 void AdsManager::InterstitialOpened() {
+    interstitialOnScreen_ = true;
     iAdStatus = AdsStatus::NotLoaded;
     if (Interstitial_HighEcpm)
         Firebase_Events::LogSender(AdEvents::Interstitial_Displayed_High_Ecpm);
 }
 
 void AdsManager::InterstitialClosed() {
+    interstitialOnScreen_ = false;
     iAdStatus = AdsStatus::NotLoaded;
     if (!Interstitial_HighEcpm) return;
     if (Interstitial_High_Ecpm) Interstitial_High_Ecpm->destroy();
     Firebase_Events::LogSender(AdEvents::Interstitial_Closed_High_Ecpm);
     Interstitial_HighEcpm = true;
     Invoke([this] { LoadInterAd(); }, 3.0f);
+}
+
+bool AdsManager::InterstitialPause() const {
+    return interstitialOnScreen_ || (Fake_load && Fake_load->pacing());
 }
 
 void AdsManager::Show_Ad_Inter(LoadingComplete loadingComplete, bool fakeLoading) {

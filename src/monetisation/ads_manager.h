@@ -108,6 +108,9 @@ class AdsManager : public engine::Behaviour {
     // Full-screen ads.
     void Show_Ad_Inter(LoadingComplete loadingComplete, bool fakeLoading);
     void ShowInterstitialAd();
+    // An interstitial is being paced behind the overlay or is on screen: the
+    // game's own screens wait for the player to be back.
+    bool InterstitialPause() const;
     void Show_Ad_Reward(Delegate_Reward _delegate);
     bool IsRewardAdReady() const;
 
@@ -202,6 +205,7 @@ class AdsManager : public engine::Behaviour {
     void AppOpenFailedToOpen(const engine::AdError& error);
 
     bool duplicate_ = false;
+    bool interstitialOnScreen_ = false;
     int appStateSubscription_ = 0;
     std::shared_ptr<HandlerThreads> threads_ = std::make_shared<HandlerThreads>();
 };

@@ -10,49 +10,42 @@ namespace {
 engine::ConsentService* consent() {
     return engine::Services::exists() ? &engine::Services::current().consent() : nullptr;
 }
+
+// An error is only logged: whether or not ads may be requested, the game
+// goes on.
+engine::ConsentService::Answer goOn(std::function<void()> next) {
+    return [next = std::move(next)](std::optional<engine::ConsentError> error) {
+        if (error) engine::log().info(error->toString());
+        next();
+    };
+}
 }  // namespace
 
 void ConsentManagementSystem::ChangeScene() {
     engine::Engine::current().scenes().loadScene(1);
 }
 
-void ConsentManagementSystem::Start() {
+void ConsentManagementSystem::GatherConsent(std::function<void()> done) {
     if (engine::Services::exists()) engine::Services::current().ads().setMainThreadDelivery(true);
     if (!engine::Engine::current().network().reachable() || !consent()) {
-        ChangeScene();
+        done();
         return;
     }
     engine::ConsentRequestParameters request;
     request.tagForUnderAgeOfConsent = false;
-    engine::Ref<ConsentManagementSystem> self(this);
-    consent()->requestConsentInfoUpdate(request, [self](std::optional<engine::ConsentError> error) {
-        if (!self) return;
-        if (error) {
-            self->ChangeScene();
-            engine::log().info(error->toString());
-            return;
-        }
-        self->OnConsentInfoUpdated();
-    });
+    consent()->requestConsentInfoUpdate(
+        request, [done = std::move(done)](std::optional<engine::ConsentError> error) {
+            if (error) return goOn(done)(error);
+            consent()->loadAndShowConsentFormIfRequired(goOn(done));
+        });
 }
 
-void ConsentManagementSystem::OnConsentInfoUpdated() {
+// A player who declined must not be left in the first scene either.
+void ConsentManagementSystem::Start() {
     engine::Ref<ConsentManagementSystem> self(this);
-    consent()->loadAndShowConsentFormIfRequired([self](std::optional<engine::ConsentError> error) {
-        if (!self) return;
-        if (error) {
-            self->ChangeScene();
-            engine::log().info(error->toString());
-            return;
-        }
-        self->OnConsentFormDismissed();
+    GatherConsent([self] {
+        if (self) self->ChangeScene();
     });
-}
-
-// Whether or not ads may be requested, the game goes on: a player who
-// declined must not be left in the first scene.
-void ConsentManagementSystem::OnConsentFormDismissed() {
-    ChangeScene();
 }
 
 void ConsentManagementSystem::reflect(engine::Reflector<ConsentManagementSystem>& r) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/component.h"
 #include "platform/data/reflection_fwd.h"
 
@@ -12,13 +14,15 @@ class ConsentManagementSystem : public engine::Behaviour {
     // Opens the scene at build position 1.
     void ChangeScene();
 
+    // The gate's work without its scene change: main-thread delivery, then
+    // the consent information and the message if it is required. `done` runs
+    // once, whatever the answer; a game started in a later scene calls this
+    // so that it holds the answer a player who got there gave.
+    static void GatherConsent(std::function<void()> done);
+
     void Start() override;
 
     static void reflect(engine::Reflector<ConsentManagementSystem>& r);
-
-  private:
-    void OnConsentInfoUpdated();
-    void OnConsentFormDismissed();
 };
 
 }  // namespace game

@@ -137,9 +137,11 @@ void CoinManager::CoinAnimation(int amount, glm::vec2 CollectPosition, ProcessTy
     Ref<GameObject> endTarget = objectOf(GetTarget(currentTarget, withText));
     if (animType == AnimType::TextAnim)
         StartCoroutine(textCount(amount, endTarget, process, issave, withText));
-    else if (AnimationWay == AnimWay::Coins)
+    else if (AnimationWay == AnimWay::Coins) {
+        engine::log().info("CoinManager: " + std::to_string(amount) + " coins fly to " +
+                           (endTarget ? endTarget->path() : std::string("no counter")));
         StartCoroutine(coinFlight(amount, CollectPosition, endTarget, process, issave, withText));
-    else
+    } else
         StartCoroutine(
             particleCount(amount, CollectPosition, endTarget, process, issave, withText));
 }

@@ -55,7 +55,8 @@ void LevelManager::Blink() {
 }
 
 engine::GameObject* LevelManager::openLevel() const {
-    if (b || (CompletionPanel && CompletionPanel->activeInHierarchy())) return nullptr;
+    if (b || completing_ || (CompletionPanel && CompletionPanel->activeInHierarchy()))
+        return nullptr;
     for (auto& level : Level)
         if (level && level->activeInHierarchy()) return level.get();
     return nullptr;
@@ -69,7 +70,28 @@ void LevelManager::FinishLevel() {
         return;
     }
     flow::Click();
-    CompletionPanel->setActive(true);
+    Ads();
+    ShowCompletion();
+}
+
+void LevelManager::ShowCompletion() {
+    if (!CompletionPanel) {
+        engine::log().designerError(gameObject().path() +
+                                    ": LevelManager has no CompletionPanel to show");
+        return;
+    }
+    completing_ = true;
+    StartCoroutine(completionAfterAd());
+}
+
+// The screen's counting and coin flight would play unseen behind the ad, so
+// it opens when the player is back.
+engine::Task LevelManager::completionAfterAd() {
+    for (AdsManager* ads = AdsManager::Instance(); ads && ads->InterstitialPause();
+         ads = AdsManager::Instance())
+        co_await engine::NextFrame();
+    completing_ = false;
+    if (CompletionPanel) CompletionPanel->setActive(true);
 }
 
 void LevelManager::reflect(engine::Reflector<LevelManager>& r) {
@@ -80,6 +102,7 @@ void LevelManager::reflect(engine::Reflector<LevelManager>& r) {
     r.field("CompletionPanel", &LevelManager::CompletionPanel);
     r.field("b", &LevelManager::b);
     r.operation("Ads", &LevelManager::Ads);
+    r.operation("ShowCompletion", &LevelManager::ShowCompletion);
     r.operation("Blink", &LevelManager::Blink);
     r.operation("FinishLevel", &LevelManager::FinishLevel);
 }

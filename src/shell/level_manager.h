@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/coroutine.h"
 #include "platform/data/reflection_fwd.h"
 
 namespace engine {
@@ -27,15 +28,20 @@ class LevelManager : public engine::Behaviour {
     // The frame of the current scene (the latest created).
     static LevelManager* instance();
 
+    // Asks for the paced interstitial (no callback, no fake loading screen).
     void Ads();
+    // Opens the completion screen once the interstitial's pause is over: at
+    // once when no ad is paced, else when the player is back from the ad.
+    void ShowCompletion();
     // The flash between phases: shows `blink` and restarts its "In".
     void Blink();
 
     // The level root on screen, or null: no level opened, or the completion
-    // screen is already up.
+    // screen is up or on its way.
     engine::GameObject* openLevel() const;
-    // Ends the open level as its last Finish button does: the click, then the
-    // completion screen, which counts the rewards and routes the player.
+    // Ends the open level as its last Finish button does: the click, the
+    // interstitial, then the completion screen, which counts the rewards and
+    // routes the player.
     // Tests and input scripts use it to finish a level without playing it.
     void FinishLevel();
 
@@ -44,6 +50,11 @@ class LevelManager : public engine::Behaviour {
     void OnDestroy() override;
 
     static void reflect(engine::Reflector<LevelManager>& r);
+
+  private:
+    engine::Task completionAfterAd();
+
+    bool completing_ = false;
 };
 
 }  // namespace game

@@ -107,6 +107,14 @@ std::set<std::string> AppTest::shotNames() const {
     return names;
 }
 
+bool AppTest::sent(const std::string& name) const {
+    std::ifstream in(data() / "analytics.jsonl");
+    const std::string field = "\"event\":\"" + name + "\"";
+    for (std::string line; std::getline(in, line);)
+        if (line.find(field) != std::string::npos) return true;
+    return false;
+}
+
 RunResult AppTest::demo(std::vector<std::string> extra) const {
     std::vector<std::string> args = {"--headless", "--scene", "Demo", "--data-dir",
                                      data().string()};

@@ -37,6 +37,8 @@ struct AppTest : ::testing::Test {
     RunResult playScript(const std::string& name) const;
     // The shots written so far, without their "NNN-" prefix.
     std::set<std::string> shotNames() const;
+    // Whether the run sent the analytics event `name` (analytics.jsonl).
+    bool sent(const std::string& name) const;
 };
 
 // The command line a script's "# args:" line says it is played with, so tests

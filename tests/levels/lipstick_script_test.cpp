@@ -15,6 +15,7 @@ struct LipstickScriptTest : AppTest, ::testing::WithParamInterface<const char*> 
 TEST_F(LipstickScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
     const auto run = playScript("lipstick_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(sent("Admob_iAd_Displayed_H_Ecpm")) << "the Finish shows the paced interstitial";
     const auto names = shotNames();
     for (const char* phase :
          {"choose-colour.png", "carryon-broken.png", "melting.png", "verdict.png", "pouring.png",

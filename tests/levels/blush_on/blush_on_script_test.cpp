@@ -15,6 +15,7 @@ struct BlushOnScriptTest : AppTest, ::testing::WithParamInterface<const char*> {
 TEST_F(BlushOnScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
     const auto run = playScript("blush_on_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(sent("Admob_iAd_Displayed_H_Ecpm")) << "the Finish shows the paced interstitial";
     const auto names = shotNames();
     for (const char* phase :
          {"choose-fruit.png", "cutting.png", "cut-done.png", "pieces-flying-in.png", "grinding.png",

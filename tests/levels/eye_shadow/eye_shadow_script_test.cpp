@@ -18,6 +18,7 @@ struct EyeShadowScriptTest : AppTest {};
 TEST_F(EyeShadowScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
     const auto run = playScript("eye_shadow_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(sent("Admob_iAd_Displayed_H_Ecpm")) << "the Finish shows the paced interstitial";
     const auto names = shotNames();
     for (const char* phase :
          {"choose-colour.png", "colour-chosen.png", "grating.png", "grated.png", "glycerin.png",

@@ -15,6 +15,7 @@ struct FaceMaskOneScriptTest : AppTest, ::testing::WithParamInterface<const char
 TEST_F(FaceMaskOneScriptTest, TheBananaMaskPlaysToTheCompletionScreen) {
     const auto run = playScript("face_mask_one_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(sent("Admob_iAd_Displayed_H_Ecpm")) << "the Finish shows the paced interstitial";
     const auto names = shotNames();
     for (const char* phase :
          {"choose-fruit.png",  "half-peeled.png",       "peeled.png",

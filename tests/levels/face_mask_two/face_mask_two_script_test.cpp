@@ -13,6 +13,7 @@ struct FaceMaskTwoScriptTest : apptest::AppTest {};
 TEST_F(FaceMaskTwoScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
     const auto run = playScript("face_mask_two_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(sent("Admob_iAd_Displayed_H_Ecpm")) << "the Finish shows the paced interstitial";
 
     const auto names = shotNames();
     for (const char* phase :

@@ -15,6 +15,7 @@ struct MakeoverScriptTest : AppTest {};
 TEST_F(MakeoverScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
     const auto run = playScript("makeover_level.jsonl");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(sent("Admob_iAd_Displayed_H_Ecpm")) << "the Finish shows the paced interstitial";
     const auto names = shotNames();
     for (const char* phase :
          {"face-care.png", "lathering.png", "rinsing.png", "dried.png", "cream-spots.png",
