@@ -20,13 +20,13 @@ namespace game {
 // It must not sit under `Ui`: hiding the interface would stop the capture.
 class TakeScreenshot : public engine::Behaviour {
   public:
-    engine::Ref<engine::GameObject> Ui;       // hidden while the screen is captured
-    engine::Ref<engine::GameObject> blink;    // the flash; its "In" tween fades it out
+    engine::Ref<engine::GameObject> Ui;     // hidden while the screen is captured
+    engine::Ref<engine::GameObject> blink;  // the flash; its "In" tween fades it out
     // What the photo shows, cropped to it and its frame; unset: this object.
     engine::Ref<engine::GameObject> Picture;
-    std::string GameName;                     // the gallery album
-    std::string ScreenShotName;               // first part of every picture's name
-    engine::Ref<engine::Image> ScreenImg;     // shows a picked picture
+    std::string GameName;                  // the gallery album
+    std::string ScreenShotName;            // first part of every picture's name
+    engine::Ref<engine::Image> ScreenImg;  // shows a picked picture
 
     static constexpr int kPickedPictureSize = 1024;
     static constexpr float kNoteSeconds = 1.6f;
