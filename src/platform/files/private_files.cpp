@@ -58,8 +58,7 @@ bool makePrivateFolder(const fs::path& folder, std::string& error) {
     fs::create_directories(folder, ec);
     struct stat info {};
     if (ec || stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        error = "cannot create the folder " + folder.string() + ": " +
-                (ec ? ec.message() : std::string("not a folder"));
+        error = ec ? ec.message() : std::string("Not a directory");
         return false;
     }
     // A folder made by an older version may still be open to others.

@@ -14,7 +14,7 @@ namespace engine {
 void keepNewFilesPrivate();
 
 // Creates `folder` (and its parents) and narrows it to its owner if it is
-// the player's own. False with `error` set when it cannot be made.
+// the player's own. False with `error` set to the reason when it cannot be made.
 bool makePrivateFolder(const std::filesystem::path& folder, std::string& error);
 
 // Creates the one folder `folder` in an existing parent for the game's own

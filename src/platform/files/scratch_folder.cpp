@@ -40,8 +40,16 @@ ScratchFolder::ScratchFolder(const fs::path& dataDir) : previous_(active()) {
     active() = this;
     const fs::path parent = dataDir / "scratch";
     std::string error;
-    if (dataDir.empty() || !makePrivateFolder(dataDir, error) || !makeOwnFolder(parent, error)) {
-        warn("Scratch folder: " + (error.empty() ? "no data directory" : error));
+    if (dataDir.empty()) {
+        warn("Scratch folder: no data directory to make it in");
+        return;
+    }
+    if (!makePrivateFolder(dataDir, error)) {
+        warn("Scratch folder: cannot create " + dataDir.string() + ": " + error);
+        return;
+    }
+    if (!makeOwnFolder(parent, error)) {
+        warn("Scratch folder: " + error);
         return;
     }
     removeLeftovers(parent);

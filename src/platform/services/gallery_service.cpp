@@ -145,9 +145,10 @@ std::optional<fs::path> GalleryService::prepareSave(const std::string& album,
         return std::nullopt;
     }
     const fs::path folder = albumFolder(album);
-    std::string error = "no folder to save " + fileName + " into";
+    std::string error;
     if (folder.empty() || !makePrivateFolder(folder, error)) {
-        warn("Gallery: " + error);
+        warn("Gallery: no folder to save " + fileName + " into" +
+             (error.empty() ? "" : " (" + folder.string() + ": " + error + ")"));
         return std::nullopt;
     }
     removeAbandonedSaves(folder);
