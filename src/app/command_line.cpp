@@ -5,6 +5,11 @@
 
 namespace app {
 
+namespace {
+// Each frame of a kill sweep is one forked copy of the game.
+constexpr long kMostKillSweepFrames = 1000;
+}  // namespace
+
 std::string version() {
 #ifdef ATELIER_VERSION
     return std::string("Beauty Atelier ") + ATELIER_VERSION;
@@ -87,6 +92,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--assets", assets, "Asset folder (scenes, sprites)")
         ->check(CLI::ExistingDirectory)
         ->group(diagnostics);
+    cli.add_option("--kill-sweep", o.killSweep,
+                   "Headless: kill a copy of the run (SIGKILL) at each frame FIRST to LAST, "
+                   "keeping each copy's store in kill-sweep/<frame>/ of the data directory")
+        ->expected(2)
+        ->check(CLI::Range(1L, 1000000L))
+        ->group(diagnostics);
 
     ParseResult result;
     try {
@@ -110,6 +121,13 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     o.gallery = gallery;
     o.pick = pick;
     o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
+    if (!o.killSweep.empty() && (!o.headless || o.killSweep[1] < o.killSweep[0] ||
+                                 o.killSweep[1] - o.killSweep[0] > kMostKillSweepFrames)) {
+        result.exitCode = 2;
+        result.message = "atelier: --kill-sweep needs --headless and FIRST <= LAST, at most " +
+                         std::to_string(kMostKillSweepFrames) + " frames apart\n";
+        return result;
+    }
     result.options = o;
     return result;
 }

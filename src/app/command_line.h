@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -30,6 +31,7 @@ struct Options {
     std::string permissions = "grant";     // --permissions grant|refuse
     std::filesystem::path gallery;  // --gallery DIR (default: gallery/ in the data directory)
     std::filesystem::path pick;     // --pick FILE: the picture the gallery picker answers with
+    std::vector<long> killSweep;    // --kill-sweep FIRST LAST (frames; headless only)
 };
 
 // The outcome of parsing: options to run with, or an exit code and the text

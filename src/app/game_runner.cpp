@@ -12,6 +12,7 @@
 #include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/install_paths.h"
+#include "app/kill_sweep.h"
 #include "app/window_size_memory.h"
 #include "monetisation/consent_management_system.h"
 #include "platform/audio/audio_device.h"
@@ -62,6 +63,7 @@ GameRunner::~GameRunner() {
     // The recorder and the services go before the engine they observe.
     if (engine_) engine_->input().setRawInputObserver(nullptr);
     output_.reset();
+    killSweep_.reset();
     recorder_.reset();
     script_.reset();
     gallery_.reset();
@@ -176,6 +178,9 @@ bool GameRunner::setUp(std::string& error) {
     settings.interactive = !options_.headless && options_.script.empty();
     if (!services_->configure(settings, error)) return false;
     setUpPhotoServices();
+    if (!options_.killSweep.empty())
+        killSweep_ = std::make_unique<KillSweep>(options_.killSweep[0], options_.killSweep[1],
+                                                 options_.dataDir / "kill-sweep");
 
     glm::ivec2 size{options_.width, options_.height};
     if (!options_.headless)
@@ -293,6 +298,7 @@ int GameRunner::dumpPrefs() {
 }
 
 bool GameRunner::frame(double dt) {
+    if (killSweep_) killSweep_->beforeFrame(framesRun_, engine_->store());
     if (script_) {
         script_->step(dt);
         if (script_->failed() || script_->quitRequested()) return false;
@@ -311,6 +317,9 @@ int GameRunner::runHeadless() {
                                            : kUnscriptedSeconds;
     while (secondsRun_ < limit - 1e-9 && frame(kFrameSeconds)) {
     }
+    if (killSweep_) killSweep_->runEnded();
+    // Frame numbers, as a kill sweep counts them.
+    engine_->log().info("Headless run: " + std::to_string(framesRun_) + " frames");
     return finish();
 }
 

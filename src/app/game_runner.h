@@ -19,6 +19,7 @@ namespace app {
 class FrameOutput;
 class InputRecorder;
 class InputScript;
+class KillSweep;
 
 // Sets the game up from the command line and runs it: in a window, or
 // headless on a simulated clock of 60 frames a second.
@@ -62,6 +63,7 @@ class GameRunner {
     std::unique_ptr<InputScript> script_;
     std::unique_ptr<InputRecorder> recorder_;
     std::unique_ptr<FrameOutput> output_;
+    std::unique_ptr<KillSweep> killSweep_;
     std::string unreadableScene_;  // the last scene whose file could not be read
     int shotCounter_ = 0;
     long framesRun_ = 0;

@@ -1,5 +1,6 @@
 #include "rewards/coin_manager.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,12 +33,12 @@ glm::vec3 landingPoint(Transform& target) {
     return target.childCount() > 0 ? target.child(0)->position() : target.position();
 }
 
-int signedWorth(ProcessType process, int worth) {
+std::int64_t signedWorth(ProcessType process, int worth) {
     switch (process) {
         case ProcessType::Add:
             return worth;
         case ProcessType::Subtract:
-            return -worth;
+            return -std::int64_t{worth};
         case ProcessType::None:
             return 0;
     }
@@ -126,8 +127,22 @@ void CoinManager::CoinAnimation(int amount, glm::vec2 CollectPosition, ProcessTy
         StartCoroutine(fakeCount(amount, objectOf(GetTarget(currentTarget, withText))));
         return;
     }
-    if (issave) keys::CoinCounter.write(keys::CoinCounter.read() + signedWorth(process, amount));
+    if (issave) keys::CoinCounter.add(signedWorth(process, amount));
+    animate(amount, CollectPosition, process, AnimationWay, issave, withText, currentTarget,
+            animType);
+}
 
+void CoinManager::PromiseCoins(int amount) {
+    keys::CoinCounter.add(amount);
+}
+
+void CoinManager::FlyPromisedCoins(int amount, glm::vec2 CollectPosition, int currentTarget) {
+    animate(amount, CollectPosition, ProcessType::Add, AnimWay::Coins, true, true, currentTarget,
+            AnimType::CoinAnim);
+}
+
+void CoinManager::animate(int amount, glm::vec2 collect, ProcessType process, AnimWay way,
+                          bool issave, bool withText, int currentTarget, AnimType animType) {
     // The other counters show the wallet, so every coin text agrees.
     if (Targets* registry = Targets::instance()) {
         for (int i = 0; i < static_cast<int>(registry->Text_Targets.size()); ++i)
@@ -137,13 +152,12 @@ void CoinManager::CoinAnimation(int amount, glm::vec2 CollectPosition, ProcessTy
     Ref<GameObject> endTarget = objectOf(GetTarget(currentTarget, withText));
     if (animType == AnimType::TextAnim)
         StartCoroutine(textCount(amount, endTarget, process, issave, withText));
-    else if (AnimationWay == AnimWay::Coins) {
+    else if (way == AnimWay::Coins) {
         engine::log().info("CoinManager: " + std::to_string(amount) + " coins fly to " +
                            (endTarget ? endTarget->path() : std::string("no counter")));
-        StartCoroutine(coinFlight(amount, CollectPosition, endTarget, process, issave, withText));
+        StartCoroutine(coinFlight(amount, collect, endTarget, process, issave, withText));
     } else
-        StartCoroutine(
-            particleCount(amount, CollectPosition, endTarget, process, issave, withText));
+        StartCoroutine(particleCount(amount, collect, endTarget, process, issave, withText));
 }
 
 void CoinManager::Coin(Transform* Target, bool isText, bool is_save, ProcessType process,
@@ -151,7 +165,7 @@ void CoinManager::Coin(Transform* Target, bool isText, bool is_save, ProcessType
     if (isReset) {
         keys::Coins.write(incerement);
     } else {
-        if (is_save) keys::Coins.write(keys::Coins.read() + signedWorth(process, incerement));
+        if (is_save) keys::Coins.add(signedWorth(process, incerement));
         if (isDisable || !isText) return;
     }
     writeWallet(Target);
@@ -167,7 +181,7 @@ void CoinManager::land(const Ref<GameObject>& coin, Transform* endTarget, bool w
     soundHook();
     Coin(endTarget, withText, issave, process, worth, false);
     // What has landed is no longer owed.
-    if (issave) keys::CoinCounter.write(keys::CoinCounter.read() - signedWorth(process, worth));
+    if (issave) keys::CoinCounter.add(-signedWorth(process, worth));
 }
 
 namespace {
@@ -273,7 +287,7 @@ engine::Task CoinManager::fakeCount(int amount, Ref<GameObject> target) {
         }
     }
     for (int i = 0; i < amount && !isDisable; ++i) {
-        ++shown;
+        shown = saturatingAdd(shown, 1);  // a shown number may already be the top of int
         co_await engine::NextFrame();
         if (engine::Text* t = counterText(transformOf(target))) t->text = std::to_string(shown);
     }
@@ -299,7 +313,7 @@ void CoinManager::SettleOwedCoins() {
     bursts_.clear();
     const int owed = keys::CoinCounter.read();
     if (owed != 0) {
-        keys::Coins.write(keys::Coins.read() + owed);
+        keys::Coins.add(owed);
         keys::CoinCounter.write(0);
     }
 }

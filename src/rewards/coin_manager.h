@@ -64,6 +64,12 @@ class CoinManager : public engine::Behaviour {
     void CoinAnimation(int amount, glm::vec2 CollectPosition, ProcessType process,
                        AnimWay AnimationWay, bool issave, bool withText, int currentTarget,
                        AnimType animType, Animation_Set isFake);
+    // The completion screen stores its whole award at once: it promises the
+    // fly-in's coins with the rest, and the flight started later pays exactly
+    // those as its coins land (a run killed between the two pays them when
+    // the registry next comes up).
+    void PromiseCoins(int amount);
+    void FlyPromisedCoins(int amount, glm::vec2 CollectPosition, int currentTarget);
     void Coin(engine::Transform* Target, bool isText, bool is_save, ProcessType process,
               int incerement, bool isReset);
     void FakeCall(int _amount, engine::Transform* Target);
@@ -90,6 +96,8 @@ class CoinManager : public engine::Behaviour {
         engine::TweenHandle tween;
     };
 
+    void animate(int amount, glm::vec2 collect, ProcessType process, AnimWay way, bool issave,
+                 bool withText, int currentTarget, AnimType animType);
     engine::Transform* GetTarget(int currentTarget, bool withText) const;
     void writeWallet(engine::Transform* target) const;
     void fillPool();

@@ -23,10 +23,6 @@ constexpr int kRewardSound = 7;
 constexpr float kSlotFlight = 0.1f;
 constexpr double kSecondBurst = 1.5;
 
-void addTo(const IntKey& key, int amount) {
-    key.write(key.read() + amount);
-}
-
 void celebrate() {
     if (LevelManager* frame = LevelManager::instance(); frame && frame->P_Completation)
         frame->P_Completation->play();
@@ -39,21 +35,18 @@ void CompletationManager::Start() {
 }
 
 void CompletationManager::HeartAnim() {
-    keys::ItemUnlockBar.write(keys::ItemUnlockBar.read() + 0.2f);
+    award_ = LevelAward::store();
+    awarded_ = true;
     StartCoroutine(heartCount());
-    StartCoroutine(countMain(MainCointxt, keys::Coins.read(), RewardCoin));
-    StartCoroutine(countMain(MainFollower, keys::Follower.read(), RewardFollower));
-    StartCoroutine(showMainHearts(keys::Hearts.read() + RewardHeart));
+    StartCoroutine(countMain(MainCointxt, award_.coinsBefore, award_.coinsAfter));
+    StartCoroutine(countMain(MainFollower, award_.followersBefore, award_.followersAfter));
+    StartCoroutine(showMainHearts(award_.heartsAfter));
     Statusbar();
     flow::SoftPulse();
 }
 
+// Shows the status bar rising to its stored fill (the award advanced it).
 void CompletationManager::Statusbar() {
-    if (keys::StatusBar.read() >= 1.0f) {
-        keys::StatusBar.write(0.0f);
-        engine::log().info("StatusBar full: starting again");
-    }
-    keys::StatusBar.write(keys::StatusBar.read() + followerbar);
     if (img_Statusbar)
         engine::DOFillAmount(*img_Statusbar, keys::StatusBar.read(), 5.0f)
             .SetEase(engine::Ease::Linear);
@@ -78,7 +71,6 @@ engine::Task CompletationManager::heartCount() {
         co_await engine::NextFrame();
         txtUpdate(Heartbigtxt.get(), std::to_string(i));
     }
-    addTo(keys::Hearts, RewardHeart);
     Ref<CompletationManager> self(this);
     flyToSlot(HeartBig.get(), HeartNor.get(), [self] {
         if (!self) return;
@@ -100,7 +92,6 @@ engine::Task CompletationManager::followerCount() {
         co_await engine::NextFrame();
         txtUpdate(Followerbigtxt.get(), std::to_string(i));
     }
-    addTo(keys::Follower, RewardFollower);
     Ref<CompletationManager> self(this);
     flyToSlot(FollowerBig.get(), FollowerNor.get(), [self] {
         if (!self) return;
@@ -120,7 +111,6 @@ engine::Task CompletationManager::coinCount() {
         co_await engine::NextFrame();
         txtUpdate(txt_Coin.get(), std::to_string(i));
     }
-    addTo(keys::Coins, RewardCoin);
     if (Profilebtn) {
         Profilebtn->setActive(true);
         engine::DesignerTween::RestartAll(*Profilebtn);
@@ -133,8 +123,9 @@ engine::Task CompletationManager::coinCount() {
     celebrate();
 }
 
-engine::Task CompletationManager::countMain(Ref<engine::Text> text, int from, int amount) {
-    for (int i = from; i <= from + amount; ++i) {
+engine::Task CompletationManager::countMain(Ref<engine::Text> text, int from, int to) {
+    // Wide enough to step past a total stored at the top of int.
+    for (long long i = from; i <= to; ++i) {
         co_await engine::NextFrame();
         txtUpdate(text.get(), std::to_string(i));
     }
@@ -152,8 +143,8 @@ void CompletationManager::CoinAnim() {
         return;
     }
     const glm::vec3 from = T_Ob_Coins ? T_Ob_Coins->position() : glm::vec3(0.0f);
-    coins->CoinAnimation(RewardCoin, {from.x, from.y}, ProcessType::Add, AnimWay::Coins, true, true,
-                         0, AnimType::CoinAnim, Animation_Set::Original);
+    // The award promised these coins; landing pays them into the wallet.
+    coins->FlyPromisedCoins(LevelAward::FlightCoins, {from.x, from.y}, 0);
 }
 
 void CompletationManager::Cliam2x() {
@@ -169,21 +160,24 @@ void CompletationManager::Cliam2x() {
             self->GiveReward();
         } else {
             // The screen is gone, but the player watched the ad: pay anyway.
-            addTo(keys::Coins, 2 * RewardCoin);
+            keys::Coins.add(2 * RewardCoin);
         }
     });
 }
 
 void CompletationManager::GiveReward() {
-    addTo(keys::Coins, 2 * RewardCoin);
+    keys::Coins.add(2 * RewardCoin);
     NextWorking();
 }
 
+// Routes by the count the award stored; claiming again routes the same way.
 void CompletationManager::NextWorking() {
     engine::KillAll();
-    const int counter = keys::WorkingCounter.read() + 1;
-    keys::WorkingCounter.write(counter);
-    switch (counter) {
+    if (!awarded_) {
+        award_.route = LevelAward::advanceRoute();
+        awarded_ = true;
+    }
+    switch (award_.route) {
         case 1:
         case 2:
             flow::OpenThroughLoading(flow::kMainMenu);
@@ -192,7 +186,6 @@ void CompletationManager::NextWorking() {
             flow::Open(flow::kChatScene);
             break;
         case 4:
-            keys::WorkingCounter.write(0);
             flow::Open(flow::kBonusLevel);
             break;
         default:

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/data/reflection_fwd.h"
+#include "rewards/level_award.h"
 
 namespace engine {
 class Image;
@@ -13,18 +14,18 @@ class Text;
 namespace game {
 
 // The reward screen at the end of every level. When its panel comes up it
-// raises both progress bars and runs a chained count: the big heart counts
-// and flies to its slot, then the follower badge, then the coin panel while
-// coins fly in. Each reward is stored at the end of its own count, so the
-// totals are complete before the buttons show. Continuing routes the player
-// by the number of finished levels: main menu, main menu, chat, bonus level.
+// stores the whole award at once (LevelAward), then raises both progress bars
+// and runs a chained count up to the stored totals: the big heart counts and
+// flies to its slot, then the follower badge, then the coin panel while the
+// promised coins fly in. Continuing routes the player by the number of
+// finished levels: main menu, main menu, chat, bonus level.
 class CompletationManager : public engine::Behaviour {
   public:
-    static constexpr int RewardHeart = 20;
-    static constexpr int RewardFollower = 30;
-    static constexpr int RewardCoin = 50;
+    static constexpr int RewardHeart = LevelAward::Hearts;
+    static constexpr int RewardFollower = LevelAward::Followers;
+    static constexpr int RewardCoin = LevelAward::Coins;
     static constexpr int reward = 200;  // shown beside the heart slot when the heart lands
-    static constexpr float followerbar = 0.2f;
+    static constexpr float followerbar = LevelAward::BarStep;
     static constexpr float RewardRank = 0.2f;
 
     engine::TransformRef T_Ob_Coins;
@@ -63,10 +64,13 @@ class CompletationManager : public engine::Behaviour {
     engine::Task heartCount();
     engine::Task followerCount();
     engine::Task coinCount();
-    engine::Task countMain(engine::Ref<engine::Text> text, int from, int reward);
+    engine::Task countMain(engine::Ref<engine::Text> text, int from, int to);
     engine::Task showMainHearts(int total);
     // Scales `big` to 1 and moves it onto `slot`, then calls `landed`.
     void flyToSlot(engine::GameObject* big, engine::GameObject* slot, std::function<void()> landed);
+
+    LevelAward award_;
+    bool awarded_ = false;
 };
 
 }  // namespace game

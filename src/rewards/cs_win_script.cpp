@@ -19,12 +19,15 @@ constexpr float kIconSpring = 0.2f;
 constexpr float kHeaderSlide = 1.0f;
 constexpr double kCountStep = 0.1;
 
-void addTo(const IntKey& key, int amount) {
-    key.write(key.read() + amount);
-}
 }  // namespace
 
+// The whole reward is stored in the frame the panel comes up, coin fly-in
+// included, so the store's end-of-frame commit writes it in one transaction;
+// the counts that follow only show it.
 void CSwinScript::Start() {
+    keys::Hearts.add(RewardHeart);
+    keys::Follower.add(RewardFollower);
+    keys::Coins.add(RewardCoin);
     CoinManager* coins = CoinManager::instance();
     if (!coins) {
         engine::log().designerError(gameObject().path() + ": CSwinScript found no CoinManager");
@@ -60,14 +63,14 @@ void CSwinScript::HeartAnimT() {
     springTo(Ob_HeartMove.get(), T_Heart.get(), kIconSpring, [this] {
         reveal(Ob_heart.get(), heart_txt.get());
         FollowerAnimt();
-        startCount(keys::Hearts, RewardHeart, heart_txt.get(), [this] { celebrate(); });
+        startCount(RewardHeart, heart_txt.get(), [this] { celebrate(); });
     });
 }
 
 void CSwinScript::FollowerAnimt() {
     springTo(Ob_FollowerMove.get(), T_Follower.get(), kIconSpring, [this] {
         reveal(Ob_Follower.get(), Follower_txt.get());
-        startCount(keys::Follower, RewardFollower, Follower_txt.get(), nullptr);
+        startCount(RewardFollower, Follower_txt.get(), nullptr);
         CoinAnim();
     });
 }
@@ -75,7 +78,7 @@ void CSwinScript::FollowerAnimt() {
 void CSwinScript::CoinAnim() {
     springTo(Ob_CoinMove.get(), T_Coin.get(), kIconSpring, [this] {
         reveal(Ob_Coin.get(), Coin_txt.get());
-        startCount(keys::Coins, RewardCoin, Coin_txt.get(), nullptr);
+        startCount(RewardCoin, Coin_txt.get(), nullptr);
         showWallet();
         HeaderAnim();
     });
@@ -91,11 +94,7 @@ void CSwinScript::HeaderAnim() {
     });
 }
 
-// Each count stores its reward before the first number shows, so leaving the
-// screen mid-count never loses a reward.
-void CSwinScript::startCount(const IntKey& key, int reward, engine::Text* counter,
-                             std::function<void()> counted) {
-    addTo(key, reward);
+void CSwinScript::startCount(int reward, engine::Text* counter, std::function<void()> counted) {
     StartCoroutine(countUp(counter, reward, std::move(counted)));
 }
 
@@ -135,7 +134,7 @@ void CSwinScript::Cliam2x() {
 }
 
 void CSwinScript::GiveReward() {
-    addTo(keys::Coins, RewardCoin);
+    keys::Coins.add(RewardCoin);
     engine::KillAll();
     flow::PlaySound(0);
     flow::OpenThroughLoading(flow::kMainMenu);

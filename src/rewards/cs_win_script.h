@@ -9,8 +9,9 @@
 namespace game {
 
 // The chat's win screen: heart, follower and coin icons spring into place one
-// after the other and count to ten, each reward stored the moment its count
-// starts; a header slides in with the doubled-claim and no-thanks buttons.
+// after the other and count to ten; a header slides in with the
+// doubled-claim and no-thanks buttons. The rewards are all stored when the
+// panel comes up, so the counts only show them.
 class CSwinScript : public engine::Behaviour {
   public:
     static constexpr int RewardHeart = 10;
@@ -57,9 +58,8 @@ class CSwinScript : public engine::Behaviour {
     void springTo(engine::GameObject* mover, engine::Transform* slot, float duration,
                   std::function<void()> arrived);
     void reveal(engine::GameObject* placeholder, engine::Text* counter);
-    // Stores `reward` under `key`, then counts `counter` from 0 to `reward`.
-    void startCount(const IntKey& key, int reward, engine::Text* counter,
-                    std::function<void()> counted);
+    // Counts `counter` from 0 to `reward`, then runs `counted`.
+    void startCount(int reward, engine::Text* counter, std::function<void()> counted);
     engine::Task countUp(engine::Text* counter, int to, std::function<void()> counted);
     void showWallet();
     // The end of the heart count: the completion burst and the reward sound.

@@ -65,7 +65,7 @@ void UnlockItems::buyWithCoins() {
         engine::log().info("You Have less Coins");
         return;
     }
-    keys::Coins.write(keys::Coins.read() - value_Amount);
+    keys::Coins.add(-std::int64_t{value_Amount});
     markUnlocked();
     if (shell) shell->CoinUpdate();
 }

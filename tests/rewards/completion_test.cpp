@@ -49,16 +49,29 @@ TEST_F(CompletionTest, EveryLevelEndsOnTheSameScreenAndRewards) {
     }
 }
 
-TEST_F(CompletionTest, EachRewardIsStoredAtTheEndOfItsOwnCount) {
+TEST_F(CompletionTest, TheWholeAwardIsStoredWhenThePanelComesUpAndTheCountsOnlyShowIt) {
+    addCoinManager();
+    WorkingCounter.write(1);
     finishLevel();
-    ASSERT_TRUE(runUntil([] { return game::keys::Hearts.read() == 20; }, 1));
+    frames(1);
+    // Everything, routing included, is in the store before the first count.
+    EXPECT_EQ(game::keys::Hearts.read(), 20);
+    EXPECT_EQ(game::keys::Follower.read(), 30);
+    EXPECT_EQ(Coins.read(), 50);
+    EXPECT_EQ(game::keys::CoinCounter.read(), 50) << "the fly-in's coins are promised";
+    EXPECT_FLOAT_EQ(StatusBar.read(), 0.2f);
+    EXPECT_FLOAT_EQ(game::keys::ItemUnlockBar.read(), 0.2f);
+    EXPECT_EQ(WorkingCounter.read(), 2);
+    EXPECT_NE(text(kPanel + "/Panel/Totals/Coins/Text"), "100") << "the shown total counts up";
+
+    seconds(0.2);
     EXPECT_EQ(text(kPanel + "/Panel/HeartBig/Text"), "20");  // it counted 0, 10, 20
-    EXPECT_EQ(game::keys::Follower.read(), 0);
-    ASSERT_TRUE(runUntil([] { return game::keys::Follower.read() == 30; }, 2));
-    EXPECT_EQ(Coins.read(), 0);
-    ASSERT_TRUE(runUntil([] { return Coins.read() == 50; }, 2));
-    // The buttons come up once every reward is in.
-    seconds(1.5);
+    seconds(3);
+    EXPECT_EQ(game::keys::Hearts.read(), 20);
+    EXPECT_EQ(game::keys::Follower.read(), 30);
+    EXPECT_EQ(Coins.read(), 100);
+    EXPECT_EQ(game::keys::CoinCounter.read(), 0);
+    // The buttons came up once the counts were done.
     EXPECT_GT(object(kPanel + "/Panel/Claim").transform().localScale().x, 0.9f);
 }
 
@@ -113,7 +126,7 @@ void claimUnder(CompletionTest& t, const std::string& profile, bool pays) {
     t.tap(kPanel + "/Panel/Claim");
     EXPECT_EQ(t.runUntil([] { return Coins.read() == 150; }, 40), pays);
     EXPECT_EQ(Coins.read(), pays ? 150 : 50);
-    EXPECT_EQ(WorkingCounter.read(), pays ? 1 : 0);
+    EXPECT_EQ(WorkingCounter.read(), 1) << "the award counted the level";
 }
 
 TEST_F(CompletionTest, TheDoubledClaimPaysAndContinuesWhenTheAdRewards) {

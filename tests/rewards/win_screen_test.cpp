@@ -113,27 +113,28 @@ TEST_F(WinScreenTest, ThePanelFliesTenCoinsToTheCounterWhenItFirstShows) {
     open();
     showPanel();
     EXPECT_EQ(owed(), 10);
+    EXPECT_EQ(wallet(), 10) << "the coin count's reward is stored with the rest";
     ASSERT_TRUE(runUntil([&] { return owed() == 0; }, 3));
-    EXPECT_EQ(wallet(), 10);
-    EXPECT_EQ(text("Counter/Text"), "10");
+    EXPECT_EQ(wallet(), 20);
+    EXPECT_EQ(text("Counter/Text"), "20");
 }
 
-TEST_F(WinScreenTest, EachRewardIsStoredWhenItsCountStarts) {
+TEST_F(WinScreenTest, TheWholeRewardIsStoredWhenThePanelComesUpAndTheCountsOnlyShowIt) {
     open();
+    game::keys::Hearts.write(3);
     showPanel();
+    // One frame in: hearts, followers and coins are stored, the fly-in promised.
+    EXPECT_EQ(game::keys::Hearts.read(), 13);
+    EXPECT_EQ(game::keys::Follower.read(), 10);
+    EXPECT_EQ(wallet(), 10);
+    EXPECT_EQ(owed(), 10);
     seconds(2);  // let the coin flight land first
     const int coinsBefore = wallet();
     win().HeartAnimT();
     seconds(0.25);  // the heart has landed; its count runs
     EXPECT_FALSE(active("Win/HeartSlot/Empty"));
     EXPECT_TRUE(active("Win/HeartCount"));
-    EXPECT_EQ(game::keys::Hearts.read(), 10);
-    EXPECT_EQ(game::keys::Follower.read(), 0);
-    seconds(0.2);
-    EXPECT_EQ(game::keys::Follower.read(), 10);
-    EXPECT_EQ(wallet(), coinsBefore);
-    seconds(0.2);
-    EXPECT_EQ(wallet(), coinsBefore + 10);
+    seconds(0.4);
     EXPECT_EQ(text("Counter/Text"), std::to_string(wallet()));  // the counter shows the wallet
     EXPECT_NE(text("Win/CoinCount"), "10");                     // still counting
     seconds(1.5);
@@ -144,10 +145,10 @@ TEST_F(WinScreenTest, EachRewardIsStoredWhenItsCountStarts) {
     EXPECT_TRUE(component<engine::Text>("Win/HeaderSpot").enabled());
     EXPECT_FLOAT_EQ(object("Win/Claim").transform().localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(object("Win/NoThanks").transform().localScale().x, 1.0f);
-    // Nothing is stored twice.
-    EXPECT_EQ(game::keys::Hearts.read(), 10);
+    // The counts stored nothing more.
+    EXPECT_EQ(game::keys::Hearts.read(), 13);
     EXPECT_EQ(game::keys::Follower.read(), 10);
-    EXPECT_EQ(wallet(), coinsBefore + 10);
+    EXPECT_EQ(wallet(), coinsBefore);
 }
 
 TEST_F(WinScreenTest, LeavingMidCountKeepsEveryStartedReward) {

@@ -124,6 +124,11 @@ const T* Store::find(std::string_view key) const {
     return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+const PrefValue* Store::value(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 int Store::getInt(std::string_view key, int absent) const {
     const auto* value = find<int32_t>(key);
     return value ? *value : absent;
@@ -167,6 +172,12 @@ nlohmann::json Store::dump() const {
             out[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
     return out;
+}
+
+void Store::continueIn(const std::filesystem::path& file) {
+    static_cast<void>(file_.release());
+    file_ = std::make_unique<PrefsFile>(file);
+    fileName_ = file;
 }
 
 void Store::commitFrame() {

@@ -39,6 +39,8 @@ class Store {
     }
 
     bool hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+    // The stored value whatever its type, or null when the key is absent.
+    const PrefValue* value(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
 
@@ -51,6 +53,12 @@ class Store {
     // False when the store runs in memory only (no file, or it could not be
     // opened for writing).
     bool persistent() const { return file_ != nullptr; }
+    const std::filesystem::path& file() const { return fileName_; }
+
+    // Goes on saving to `file`, a copy of this store's file, in a forked
+    // process. The connection to the original file belongs to the process
+    // that forked, so it is left open and untouched rather than closed.
+    void continueIn(const std::filesystem::path& file);
 
   private:
     void set(std::string_view key, PrefValue value);
