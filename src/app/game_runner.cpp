@@ -21,6 +21,8 @@
 #include "platform/core/scene.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
+#include "platform/files/private_files.h"
+#include "platform/files/scratch_folder.h"
 #include "platform/input/event_system.h"
 #include "platform/services/gallery_service.h"
 #include "platform/services/permission_service.h"
@@ -68,6 +70,7 @@ GameRunner::~GameRunner() {
     permissions_.reset();
     services_.reset();
     engine_.reset();
+    scratch_.reset();
 }
 
 int GameRunner::run() {
@@ -97,12 +100,13 @@ engine::Log::Level GameRunner::consoleLevel() const {
 
 bool GameRunner::prepareDataDir(std::string& error) {
     const std::filesystem::path& dir = options_.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        error = "cannot create the data directory " + dir.string() + ": " + ec.message();
+    // Saves, log, analytics and photos are the player's own: nobody else may read them.
+    engine::keepNewFilesPrivate();
+    if (!engine::makePrivateFolder(dir, error)) {
+        error = "cannot create the data directory " + dir.string() + ": " + error;
         return false;
     }
+    std::error_code ec;
     // Creating is not enough: a read-only folder would lose the player's progress.
     const auto probe = dir / ".write-probe";
     bool written = false;
@@ -145,7 +149,11 @@ void GameRunner::setUpPhotoServices() {
     engine::PermissionService::Policy policy = engine::PermissionService::Policy::Grant;
     engine::PermissionService::parsePolicy(options_.permissions, policy);
     permissions_->setPolicy(policy);
+    scratch_ = std::make_unique<engine::ScratchFolder>(options_.dataDir);
     gallery_ = std::make_unique<engine::GalleryService>();
+    // In the window a photo is written while play goes on; headless runs wait
+    // for it so they repeat exactly.
+    gallery_->setWaitForSaves(options_.headless);
     if (!options_.gallery.empty()) gallery_->setRoot(options_.gallery);
     if (!options_.pick.empty()) gallery_->setNextPick(options_.pick);
     if (!options_.headless && options_.script.empty())

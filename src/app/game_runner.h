@@ -10,6 +10,7 @@ namespace engine {
 class Engine;
 class Services;
 class GalleryService;
+class ScratchFolder;
 class PermissionService;
 }  // namespace engine
 
@@ -59,6 +60,7 @@ class GameRunner {
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Services> services_;
+    std::unique_ptr<engine::ScratchFolder> scratch_;  // outlives what shows its copies
     std::unique_ptr<engine::GalleryService> gallery_;
     std::unique_ptr<engine::PermissionService> permissions_;
     std::unique_ptr<InputScript> script_;

@@ -1,13 +1,51 @@
 #include "scenes/take_screenshot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/engine.h"
 #include "platform/data/reflection.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/overlay_builder.h"
+#include "platform/tween/designer_tween.h"
+#include "platform/ui/draw_order.h"
+#include "platform/ui/text.h"
 #include "shell/stored_keys.h"
 
 namespace game {
+
+namespace {
+constexpr glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
+constexpr float kNoteHeight = -300.0f;  // over the foot of the portrait, clear of the buttons
+
+// Where the subject and its frame (its direct children) show on the screen.
+engine::ScreenRect photoBounds(const engine::GameObject& subject) {
+    engine::ScreenRect bounds = engine::ScreenRect::of(subject.transform());
+    for (const engine::Transform* child : subject.transform().children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        const engine::ScreenRect r = engine::ScreenRect::of(*child);
+        bounds = {glm::min(bounds.min, r.min), glm::max(bounds.max, r.max)};
+    }
+    return bounds;
+}
+
+// The part of `screen` inside `bounds` (screen pixels, origin lower-left).
+engine::RgbImage cropped(const engine::RgbImage& screen, const engine::ScreenRect& bounds) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(bounds.min.x)), 0, screen.width);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(bounds.max.x)), 0, screen.width);
+    const int top =
+        std::clamp(screen.height - static_cast<int>(std::ceil(bounds.max.y)), 0, screen.height);
+    const int bottom =
+        std::clamp(screen.height - static_cast<int>(std::floor(bounds.min.y)), 0, screen.height);
+    if (screen.empty() || x1 <= x0 || bottom <= top) return screen;
+    engine::RgbImage out{x1 - x0, bottom - top, {}};
+    out.pixels.reserve(static_cast<size_t>(out.width) * out.height * 3);
+    for (int y = top; y < bottom; ++y)
+        out.pixels.insert(out.pixels.end(), screen.at(x0, y), screen.at(x0, y) + out.width * 3);
+    return out;
+}
+}  // namespace
 
 std::string TakeScreenshot::FileNameFor(const std::string& prefix,
                                         const engine::LocalDateTime& at) {
@@ -21,24 +59,67 @@ void TakeScreenshot::TakeAShot() {
     StartCoroutine(CaptureIt());
 }
 
-// Each step waits for the end of the frame, so the capture reads a frame
-// drawn without the interface and the flash shows for exactly one frame.
+// The capture waits for the end of a frame drawn with only the picture, then
+// the interface comes back with the flash over it while the file is written.
 engine::Task TakeScreenshot::CaptureIt() {
+    engine::ScreenCapture& capture = engine::ScreenCapture::instance();
     if (Ui) Ui->setActive(false);
+    engine::Ref<engine::GameObject> subject(Picture ? Picture.get() : &gameObject());
+    capture.setSubject(subject.get());
     co_await engine::WaitForEndOfFrame();
+    engine::RgbImage shot = capture.readScreen();
+    capture.clearSubject();
+    if (subject) shot = cropped(shot, photoBounds(*subject));
+    if (Ui) Ui->setActive(true);
+    flash();
 
-    const engine::RgbImage shot = engine::ScreenCapture::instance().readScreen();
     engine::GalleryService& gallery = engine::GalleryService::current();
     const std::string fileName = FileNameFor(ScreenShotName, gallery.now());
     keys::ImageName.write(ScreenShotName);
-    gallery.SaveImageToGallery(shot, GameName, fileName);
-
-    if (Ui) Ui->setActive(true);
-    co_await engine::WaitForEndOfFrame();
-    if (blink) blink->setActive(true);
-    co_await engine::WaitForEndOfFrame();
-    if (blink) blink->setActive(false);
+    auto saving = gallery.saveInBackground(std::move(shot), GameName, fileName);
+    do {
+        co_await engine::NextFrame();
+    } while (!gallery.saveDone(saving));
+    const bool saved = gallery.finishSave(saving) == engine::GalleryService::SaveResult::Saved;
     engine::log().info(fileName);
+    StartCoroutine(showNote(saved ? kSavedNote : kFailedNote));
+}
+
+// The flash fades out by its own tween, which also switches it off.
+void TakeScreenshot::flash() {
+    if (!blink) return;
+    blink->setActive(true);
+    if (!blink->getComponent<engine::DesignerTween>()) {
+        engine::log().designerError("TakeScreenshot on " + gameObject().path() +
+                                    ": the flash has no \"In\" tween to fade it out");
+        blink->setActive(false);
+        return;
+    }
+    engine::DesignerTween::Restart(*blink, "In");
+}
+
+// A short line over the scene, gone by itself.
+engine::Task TakeScreenshot::showNote(std::string text) {
+    using namespace engine::overlay;
+    if (auto* old = gameObject().transform().find("PhotoNote"))
+        engine::GameObject::destroy(&old->gameObject());
+    engine::GameObject& note = makeRect(gameObject(), "PhotoNote", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                        {0.5f, 0.5f}, {720, 130}, {0, kNoteHeight});
+    engine::Image& pill = addImage(note, glm::vec4(1.0f));
+    pill.sprite = engine::Assets::instance().sprite("shell/button_rose.svg");
+    pill.raycastTarget = false;
+    engine::GameObject& label = makeFill(note, "Label");
+    engine::Text& line = addText(label, text, 50, kCream);
+    line.bold = true;
+    line.raycastTarget = false;
+    engine::Ref<engine::GameObject> shown(&note);
+    co_await engine::WaitForSeconds(kNoteSeconds);
+    if (shown) engine::GameObject::destroy(shown.get());
+}
+
+void TakeScreenshot::OnDisable() {
+    // A capture cut short must not leave later frames showing only the picture.
+    engine::ScreenCapture::instance().clearSubject();
 }
 
 void TakeScreenshot::GetFromGaller() {
@@ -71,6 +152,7 @@ void TakeScreenshot::showPicked(const std::string& path) {
 void TakeScreenshot::reflect(engine::Reflector<TakeScreenshot>& r) {
     r.field("Ui", &TakeScreenshot::Ui);
     r.field("blink", &TakeScreenshot::blink);
+    r.field("Picture", &TakeScreenshot::Picture);
     r.field("GameName", &TakeScreenshot::GameName);
     r.field("ScreenShotName", &TakeScreenshot::ScreenShotName);
     r.field("ScreenImg", &TakeScreenshot::ScreenImg);

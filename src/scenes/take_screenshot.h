@@ -11,20 +11,27 @@
 
 namespace game {
 
-// Keeps a picture of the finished look: captures the screen without the
-// game's interface, saves it into the game's gallery album and flashes the
-// screen once. It can also show a picture the player picks from the gallery.
+// Keeps a picture of the finished look: photographs the customer with the
+// chosen filter (nothing of the interface around her), flashes the screen,
+// saves the picture into the game's gallery album off the main thread and
+// says "Saved to the album" when it is there. It can also show a picture
+// the player picks from the gallery.
 //
 // It must not sit under `Ui`: hiding the interface would stop the capture.
 class TakeScreenshot : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> Ui;     // hidden while the screen is captured
-    engine::Ref<engine::GameObject> blink;  // the flash, shown for one frame after
-    std::string GameName;                   // the gallery album
-    std::string ScreenShotName;             // first part of every picture's name
-    engine::Ref<engine::Image> ScreenImg;   // shows a picked picture
+    engine::Ref<engine::GameObject> blink;  // the flash; its "In" tween fades it out
+    // What the photo shows, cropped to it and its frame; unset: this object.
+    engine::Ref<engine::GameObject> Picture;
+    std::string GameName;                  // the gallery album
+    std::string ScreenShotName;            // first part of every picture's name
+    engine::Ref<engine::Image> ScreenImg;  // shows a picked picture
 
     static constexpr int kPickedPictureSize = 1024;
+    static constexpr float kNoteSeconds = 1.6f;
+    static constexpr const char* kSavedNote = "Saved to the album";
+    static constexpr const char* kFailedNote = "The photo could not be saved";
 
     void TakeAShot();
     void GetFromGaller();
@@ -34,8 +41,12 @@ class TakeScreenshot : public engine::Behaviour {
 
     static void reflect(engine::Reflector<TakeScreenshot>& r);
 
+    void OnDisable() override;
+
   private:
     engine::Task CaptureIt();
+    engine::Task showNote(std::string text);
+    void flash();
     void showPicked(const std::string& path);
 };
 

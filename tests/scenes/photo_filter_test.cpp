@@ -1,8 +1,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "../platform/ui/ui_fixture.h"
 #include "platform/data/assets.h"
+#include "platform/files/scratch_folder.h"
 #include "platform/scratch/picture_filter.h"
 #include "platform/ui/image.h"
 #include "scenes/snap_chat_filter.h"
@@ -45,6 +50,10 @@ TEST(FilterLookTest, UnknownLookIsRefused) {
 
 struct SnapChatFilterTest : test::UiFixture {
     SnapChatFilterTest() {
+        data = std::filesystem::temp_directory_path() /
+               ("atelier-filter-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        scratch = std::make_unique<engine::ScratchFolder>(data);
         portrait = &rect("Portrait", {400, 200});
         lips = &rect("Lips", {400, 200}, {}, portrait);
         image = &lips->addComponent<engine::Image>();
@@ -60,6 +69,12 @@ struct SnapChatFilterTest : test::UiFixture {
     GameObject* lips = nullptr;
     engine::Image* image = nullptr;
     GameObject* overlay = nullptr;
+    std::filesystem::path data;
+    std::unique_ptr<engine::ScratchFolder> scratch;
+    ~SnapChatFilterTest() override {
+        scratch.reset();
+        std::filesystem::remove_all(data);
+    }
 };
 
 TEST_F(SnapChatFilterTest, LookAppliesWhileItsOverlayIsShownAndLeavesAfter) {
@@ -81,9 +96,15 @@ TEST_F(SnapChatFilterTest, LookAppliesWhileItsOverlayIsShownAndLeavesAfter) {
     EXPECT_NEAR(p[1], p[2], 2);
     SDL_FreeSurface(px);
 
+    // The copy is private to this run and goes once the look is switched off.
+    const std::filesystem::path copy = image->sprite->file;
+    EXPECT_EQ(copy.parent_path(), scratch->path());
+    EXPECT_EQ(std::filesystem::status(copy).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     overlay->setActive(false);
     EXPECT_EQ(image->sprite, original);
     EXPECT_EQ(image->color, glm::vec4(1, 0.5f, 0.5f, 0.8f));
+    EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
 }  // namespace

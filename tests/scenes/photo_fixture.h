@@ -1,15 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "../platform/ui/ui_fixture.h"
+#include "platform/files/scratch_folder.h"
 #include "platform/services/gallery_service.h"
 #include "platform/services/permission_service.h"
 
 namespace test {
 
-// A UI scene with its own gallery in a fresh temporary folder, a fixed clock
+// A UI scene with its own gallery and scratch folder in a fresh temporary
+// folder, a fixed clock
 // (17:05:42 on 9 March 2024) and a permission service that grants.
 struct PhotoFixture : UiFixture {
     PhotoFixture() {
@@ -20,12 +23,17 @@ struct PhotoFixture : UiFixture {
         std::filesystem::remove_all(root);
         gallery.setRoot(root / "gallery");
         gallery.setClock([] { return engine::LocalDateTime{2024, 3, 9, 17, 5, 42}; });
+        scratch = std::make_unique<engine::ScratchFolder>(root / "data");
     }
-    ~PhotoFixture() override { std::filesystem::remove_all(root); }
+    ~PhotoFixture() override {
+        scratch.reset();
+        std::filesystem::remove_all(root);
+    }
 
     std::filesystem::path root;
     engine::PermissionService permissions;
     engine::GalleryService gallery;
+    std::unique_ptr<engine::ScratchFolder> scratch;  // where picked and filtered copies go
 };
 
 }  // namespace test

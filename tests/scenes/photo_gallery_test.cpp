@@ -98,11 +98,52 @@ std::string giantPngHeader() {
     return s;
 }
 
+// A 1 x 1 GIF; `frames` are more image descriptors (left, top, width,
+// height) added after the first, each with a pixel of data; `junk` goes
+// before them (the decoder skips stray bytes looking for a frame).
+std::string gif(std::vector<glm::ivec2> frames = {}, const std::string& junk = "") {
+    std::string s("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00", 19);
+    auto frame = [&](glm::ivec2 size) {
+        s += std::string("\x2c\0\0\0\0", 5);
+        for (int v : {size.x, size.y})
+            s += {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+        s += std::string("\x00\x02\x02\x44\x01\x00", 6);
+    };
+    frame({1, 1});
+    s += junk;
+    for (glm::ivec2 f : frames) frame(f);
+    return s + "\x3b";
+}
+
+// The scaled copy the renderer draws is the player's photo: private to this
+// run, and gone as soon as nothing shows it.
+TEST_F(GalleryTest, PickedCopyIsPrivateAndGoesWhenNoLongerShown) {
+    pick(png("photo.png", 64, 32));
+    ASSERT_TRUE(screenImage->sprite);
+    const fs::path copy = screenImage->sprite->file;
+    EXPECT_EQ(copy.parent_path(), scratch->path());
+    EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    frames(1);  // drawn once
+    screenImage->sprite = nullptr;
+    frames(1);
+    EXPECT_FALSE(fs::exists(copy));
+}
+
+TEST_F(GalleryTest, SmallGifIsShown) {
+    pick(bytes("dot.gif", gif()));
+    ASSERT_TRUE(screen->activeSelf());
+    EXPECT_EQ(glm::ivec2(screenImage->sprite->nativeSize), glm::ivec2(1, 1));
+}
+
 TEST_P(GalleryBadFileTest, FileThatIsNotAUsablePictureIsRefused) {
     const BadFileCase c = GetParam();
     const fs::path file = c.content.empty() ? root / "in" / "absent.png" : bytes(c.name, c.content);
     pick(file);
     EXPECT_TRUE(engine.log().contains("Couldn't load texture from " + file.string()));
+    if (std::string(c.name).find("frame") != std::string::npos) {
+        EXPECT_TRUE(engine.log().contains("its frame 2 is")) << c.name;
+    }
     EXPECT_FALSE(screen->activeSelf());
     EXPECT_FALSE(screenImage->sprite);
 }
@@ -112,6 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFileCase{"absent.png", ""},
                       BadFileCase{"notes.png", "these are my notes, not a picture"},
                       BadFileCase{"giant.png", giantPngHeader()},
+                      // A tiny picture whose frames claim 4 GB of pixels.
+                      BadFileCase{"giant-frame.gif", gif({{65535, 65535}})},
+                      BadFileCase{"wide-frame.gif", gif({{65535, 1}})},
+                      BadFileCase{"hidden-frame.gif", gif({{20000, 20000}}, "stray bytes")},
                       BadFileCase{
                           "broken.png",
                           std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24)}),
@@ -127,6 +172,25 @@ TEST_F(GalleryTest, NamesWithFoldersAreNotSaved) {
     EXPECT_EQ(gallery.SaveImageToGallery(picture, "Album", "x.png"),
               engine::GalleryService::SaveResult::Saved);
     EXPECT_TRUE(fs::exists(root / "gallery" / "Album" / "x.png"));
+}
+
+// What a kill mid-save leaves is hidden from the album and cleared by a
+// later save; a save still being written (a fresh temporary) is left alone.
+TEST_F(GalleryTest, AbandonedSavesAreHiddenAndClearedLater) {
+    const fs::path album = root / "gallery" / "Album";
+    fs::create_directories(album);
+    bytes("x", "half a picture");
+    fs::copy_file(root / "in" / "x", album / ".a.png.Ab12Cd");
+    fs::copy_file(root / "in" / "x", album / ".b.png.Ef34Gh");
+    fs::last_write_time(album / ".a.png.Ab12Cd",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_TRUE(gallery.picturesIn("Album").empty());
+    engine::RgbImage picture{2, 2, std::vector<uint8_t>(12, 255)};
+    ASSERT_EQ(gallery.SaveImageToGallery(picture, "Album", "c.png"),
+              engine::GalleryService::SaveResult::Saved);
+    EXPECT_FALSE(fs::exists(album / ".a.png.Ab12Cd"));
+    EXPECT_TRUE(fs::exists(album / ".b.png.Ef34Gh"));
+    ASSERT_EQ(gallery.picturesIn("Album").size(), 1u);
 }
 
 TEST_F(GalleryTest, InteractivePickerIsOfferedTheAlbumsPictures) {

@@ -14,6 +14,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/pixel_texture_cache.h"
 #include "platform/render/quad_drawing.h"
+#include "platform/render/screen_capture.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/text_cache.h"
 #include "platform/ui/canvas.h"
@@ -144,7 +145,10 @@ bool Renderer::drawFrame(SceneManager& scenes) {
     if (drawsEveryFrame_) prepareNewScenes(scenes);
     const long texturesBefore = textureChanges();
     frameList_.clear();
-    for (const DrawEntry& entry : drawOrder(scenes)) drawEntry(entry);
+    // A photo's frame draws its subject alone.
+    const ScreenCapture& capture = ScreenCapture::instance();
+    for (const DrawEntry& entry : drawOrder(scenes))
+        if (capture.shows(*entry.component)) drawEntry(entry);
     sprites_->endFrame();
     texts_->endFrame();
     pixelTextures_->endFrame();

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/render/headless_surface.h"
 #include "platform/ui/canvas.h"
 
@@ -26,6 +27,17 @@ bool RgbImage::savePng(const std::filesystem::path& file, std::string* error) co
 ScreenCapture& ScreenCapture::instance() {
     static ScreenCapture capture;
     return capture;
+}
+
+void ScreenCapture::setSubject(const GameObject* subject) {
+    subject_ = subject ? &subject->transform() : nullptr;
+    subjectEngine_ = Engine::exists() ? &Engine::current() : nullptr;
+}
+
+bool ScreenCapture::shows(const Component& drawn) const {
+    // A subject left behind by an engine that has gone limits nothing.
+    if (!subject_ || !Engine::exists() || subjectEngine_ != &Engine::current()) return true;
+    return drawn.transform().isChildOf(*subject_);
 }
 
 RgbImage ScreenCapture::drawOffscreen() {

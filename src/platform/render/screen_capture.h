@@ -8,6 +8,10 @@
 
 namespace engine {
 
+class Component;
+class GameObject;
+class Transform;
+
 // A picture of the screen: 24-bit RGB, rows top to bottom, 3 bytes a pixel.
 struct RgbImage {
     int width = 0;
@@ -40,6 +44,13 @@ class ScreenCapture {
     void requestAtEndOfFrame(Callback done);
     bool hasPendingRequests() const { return !pending_.empty(); }
 
+    // While set, frames show only what lies under `subject` (a photo of the
+    // customer without the shell's buttons, counters and banners around it).
+    void setSubject(const GameObject* subject);
+    void clearSubject() { subject_ = nullptr; }
+    // Whether a frame draws this component now.
+    bool shows(const Component& drawn) const;
+
     // For the frame outputs.
     void setSource(Source source) { source_ = std::move(source); }
     void clearSource() { source_ = nullptr; }
@@ -53,6 +64,8 @@ class ScreenCapture {
     void serveFromOffscreenNextFrame();
 
     Source source_;
+    const Transform* subject_ = nullptr;
+    const void* subjectEngine_ = nullptr;
     std::vector<Callback> pending_;
     int fallbackHook_ = -1;
     const void* fallbackEngine_ = nullptr;

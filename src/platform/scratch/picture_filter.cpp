@@ -1,8 +1,6 @@
 #include "platform/scratch/picture_filter.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +11,8 @@
 #include <mutex>
 
 #include "platform/core/engine.h"
+#include "platform/files/private_files.h"
+#include "platform/files/scratch_folder.h"
 
 namespace engine {
 
@@ -73,10 +73,6 @@ struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
-fs::path filterCache() {
-    return fs::temp_directory_path() / ("beauty-atelier-filters-" + std::to_string(getpid()));
-}
-
 std::string keyFor(const SpriteData& sprite, glm::vec4 tint, std::string_view matrixName,
                    int height) {
     char tintText[64];
@@ -90,11 +86,14 @@ std::string keyFor(const SpriteData& sprite, glm::vec4 tint, std::string_view ma
 Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
                       std::string_view matrixName, int height) {
     static std::mutex mutex;
-    static std::map<std::string, Sprite> made;
+    static std::map<std::string, std::weak_ptr<const SpriteData>> made;
     if (!sprite) return nullptr;
     const std::string key = keyFor(*sprite, tint, matrixName, height);
     std::lock_guard lock(mutex);
-    if (const auto it = made.find(key); it != made.end()) return it->second;
+    if (const auto it = made.find(key); it != made.end()) {
+        if (Sprite shown = it->second.lock()) return shown;
+        made.erase(it);
+    }
 
     SpritePixels source = loadSpritePixels(sprite, height);
     if (source.empty()) return nullptr;
@@ -115,14 +114,21 @@ Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& m
     }
     SDL_UnlockSurface(out.get());
 
-    std::error_code ec;
-    fs::create_directories(filterCache(), ec);
-    const fs::path file = filterCache() / ("filtered-" + std::to_string(made.size() + 1) + ".png");
-    if (ec || IMG_SavePNG(out.get(), file.string().c_str()) != 0) {
-        if (Engine::exists()) log().warning("could not keep a filtered copy of " + sprite->name);
+    ScratchFolder* scratch = ScratchFolder::current();
+    const fs::path file = scratch ? scratch->newFile("filtered", ".png") : fs::path();
+    std::string error = "no private folder to keep it in";
+    auto png = [&out](std::FILE* to, std::string& why) { return writePng(out.get(), to, why); };
+    if (file.empty() || !writeNewFile(file, png, error)) {
+        if (Engine::exists())
+            log().warning("could not keep a filtered copy of " + sprite->name + ": " + error);
         return nullptr;
     }
-    auto data = std::make_shared<SpriteData>();
+    // The copy is for showing only: it goes when nothing shows it any more.
+    auto data = std::shared_ptr<SpriteData>(new SpriteData, [file](SpriteData* gone) {
+        std::error_code ec;
+        fs::remove(file, ec);
+        delete gone;
+    });
     data->name = "filtered/" + key;
     data->file = file;
     data->nativeSize = sprite->nativeSize;

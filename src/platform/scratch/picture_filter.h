@@ -28,7 +28,8 @@ struct ColorMatrix {
 // The sprite as it looks through `matrix`, tinted by `tint` first (an image's
 // colour), drawn about `height` pixels tall. The result is an ordinary sprite
 // the renderer can draw; null when the sprite has no readable picture.
-// Results are kept for the rest of the run, so asking again is cheap.
+// The copy lives in the run's scratch folder while something shows it, so
+// asking again meanwhile is cheap; once nothing does, its file is removed.
 Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
                       std::string_view matrixName, int height);
 

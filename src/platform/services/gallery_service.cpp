@@ -6,16 +6,18 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <ctime>
-#include <fstream>
+#include <future>
 #include <memory>
 
 #include "platform/core/engine.h"
+#include "platform/files/private_files.h"
+#include "platform/files/scratch_folder.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/overlay_builder.h"
 #include "platform/services/permission_service.h"
+#include "platform/services/picture_file.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -49,64 +51,6 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-uint32_t bigEndian(const uint8_t* p, int n) {
-    uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v = (v << 8) | p[i];
-    return v;
-}
-uint32_t littleEndian(const uint8_t* p, int n) {
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
-    return v;
-}
-
-// The size an image file declares in its header, read before decoding so a
-// file claiming a giant picture is never unpacked. False: not a picture this
-// gallery reads (PNG, JPEG, GIF, BMP).
-bool declaredSize(const fs::path& file, long long& width, long long& height) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> head(64 * 1024);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    const uint8_t* b = head.data();
-    const size_t n = head.size();
-    static constexpr std::array<uint8_t, 8> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (n >= 24 && std::equal(kPng.begin(), kPng.end(), b)) {
-        width = bigEndian(b + 16, 4), height = bigEndian(b + 20, 4);
-        return true;
-    }
-    if (n >= 10 && (std::string(b, b + 6) == "GIF87a" || std::string(b, b + 6) == "GIF89a")) {
-        width = littleEndian(b + 6, 2), height = littleEndian(b + 8, 2);
-        return true;
-    }
-    if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
-        width = static_cast<int32_t>(littleEndian(b + 18, 4));
-        height = std::llabs(static_cast<int32_t>(littleEndian(b + 22, 4)));
-        return true;
-    }
-    if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
-        // Walk the segments to the first frame header.
-        size_t i = 2;
-        while (i + 9 < n) {
-            if (b[i] != 0xFF) return false;
-            const uint8_t marker = b[i + 1];
-            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-                i += 2;
-                continue;
-            }
-            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                               marker != 0xC8 && marker != 0xCC;
-            if (frame) {
-                height = bigEndian(b + i + 5, 2), width = bigEndian(b + i + 7, 2);
-                return true;
-            }
-            i += 2 + bigEndian(b + i + 2, 2);
-        }
-        return false;
-    }
-    return false;
-}
-
 SurfacePtr fitWithin(SurfacePtr picture, int maxSize) {
     const int longest = std::max(picture->w, picture->h);
     if (longest <= maxSize) return picture;
@@ -119,11 +63,28 @@ SurfacePtr fitWithin(SurfacePtr picture, int maxSize) {
     return scaled;
 }
 
-// Where loaded pictures are kept for the renderer, for this run only.
-std::atomic<int> picturesLoaded{0};
-
-fs::path pictureCache() {
-    return fs::temp_directory_path() / ("beauty-atelier-pictures-" + std::to_string(getpid()));
+// Keeps `picture` as a new file in the run's scratch folder for the renderer,
+// which draws sprites from files. The file goes when the sprite does.
+Sprite keptForShowing(SDL_Surface* picture, const std::string& name, std::string& error) {
+    ScratchFolder* scratch = ScratchFolder::current();
+    const fs::path copy = scratch ? scratch->newFile("picked", ".png") : fs::path();
+    if (copy.empty()) {
+        error = "no private folder to keep it in";
+        return nullptr;
+    }
+    auto write = [picture](std::FILE* out, std::string& why) {
+        return writePng(picture, out, why);
+    };
+    if (!writeNewFile(copy, write, error)) return nullptr;
+    auto sprite = std::shared_ptr<SpriteData>(new SpriteData, [copy](SpriteData* data) {
+        std::error_code ec;
+        fs::remove(copy, ec);
+        delete data;
+    });
+    sprite->name = name;
+    sprite->file = copy;
+    sprite->nativeSize = glm::vec2(picture->w, picture->h);
+    return sprite;
 }
 
 }  // namespace
@@ -133,6 +94,8 @@ GalleryService::GalleryService() : previous_(active()) {
 }
 
 GalleryService::~GalleryService() {
+    // A photo being written is finished, never cut off at exit.
+    for (const PendingSave& saving : inFlight_) saving.wait();
     if (active() == this) active() = previous_;
 }
 
@@ -162,36 +125,124 @@ LocalDateTime GalleryService::now() const {
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-GalleryService::SaveResult GalleryService::SaveImageToGallery(const RgbImage& picture,
-                                                              const std::string& album,
-                                                              const std::string& fileName) {
+// Checks the names and the permission and makes the album; the path to
+// write, or nothing with the reason already logged.
+std::optional<fs::path> GalleryService::prepareSave(const std::string& album,
+                                                    const std::string& fileName,
+                                                    SaveResult& refused) {
+    refused = SaveResult::Failed;
     if (!plainName(album) || !plainName(fileName)) {
         warn("Gallery: refused to save \"" + fileName + "\" into album \"" + album +
              "\" (names must not contain folders)");
-        return SaveResult::Failed;
+        return std::nullopt;
     }
     PermissionService& permissions = PermissionService::current();
     if (!permissions.HasUserAuthorizedPermission(kStoragePermission))
         permissions.RequestUserPermission(kStoragePermission);
     if (!permissions.HasUserAuthorizedPermission(kStoragePermission)) {
         warn("Gallery: saving " + fileName + " refused: no permission to write to storage");
-        return SaveResult::Denied;
+        refused = SaveResult::Denied;
+        return std::nullopt;
     }
     const fs::path folder = albumFolder(album);
-    if (folder.empty()) {
-        warn("Gallery: no folder to save " + fileName + " into");
-        return SaveResult::Failed;
-    }
-    std::error_code ec;
-    fs::create_directories(folder, ec);
     std::string error;
-    if (ec || !picture.savePng(folder / fileName, &error)) {
-        warn("Gallery: could not save " + (folder / fileName).string() + ": " +
-             (ec ? ec.message() : error));
-        return SaveResult::Failed;
+    if (folder.empty() || !makePrivateFolder(folder, error)) {
+        warn("Gallery: no folder to save " + fileName + " into" +
+             (error.empty() ? "" : " (" + folder.string() + ": " + error + ")"));
+        return std::nullopt;
     }
-    note("Gallery: saved " + (folder / fileName).string());
-    return SaveResult::Saved;
+    removeAbandonedSaves(folder);
+    return folder / fileName;
+}
+
+// A save cut off by a kill leaves its hidden temporary file; one that old is
+// nobody's any more (a save takes well under a second).
+void GalleryService::removeAbandonedSaves(const fs::path& folder) {
+    std::error_code ec;
+    const auto cutOff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool temporary = name.front() == '.' && name.find(".png.") != std::string::npos;
+        if (temporary && entry.is_regular_file(ec) && entry.last_write_time(ec) < cutOff)
+            fs::remove(entry.path(), ec);
+    }
+}
+
+// Encodes and writes on any thread: touches nothing but the picture and the file.
+GalleryService::SaveOutcome GalleryService::writePicture(const RgbImage& picture,
+                                                         const fs::path& file) {
+    if (picture.empty())
+        return {SaveResult::Failed, "could not save " + file.string() + ": no picture"};
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(picture.pixels.data()), picture.width, picture.height, 24,
+        picture.width * 3, SDL_PIXELFORMAT_RGB24));
+    std::string error = SDL_GetError();
+    auto png = [&surface](std::FILE* out, std::string& why) {
+        return writePng(surface.get(), out, why);
+    };
+    if (!surface || !writeFileWhole(file, png, error))
+        return {SaveResult::Failed, "could not save " + file.string() + ": " + error};
+    return {SaveResult::Saved, "saved " + file.string()};
+}
+
+GalleryService::SaveResult GalleryService::report(const SaveOutcome& outcome) {
+    if (outcome.result == SaveResult::Saved)
+        note("Gallery: " + outcome.line);
+    else if (!outcome.line.empty())
+        warn("Gallery: " + outcome.line);
+    return outcome.result;
+}
+
+GalleryService::SaveResult GalleryService::SaveImageToGallery(const RgbImage& picture,
+                                                              const std::string& album,
+                                                              const std::string& fileName) {
+    SaveResult refused;
+    const auto file = prepareSave(album, fileName, refused);
+    return file ? report(writePicture(picture, *file)) : refused;
+}
+
+GalleryService::PendingSave GalleryService::saveInBackground(RgbImage picture,
+                                                             const std::string& album,
+                                                             const std::string& fileName) {
+    SaveResult refused;
+    const auto file = prepareSave(album, fileName, refused);
+    if (!file) {
+        std::promise<SaveOutcome> answer;
+        answer.set_value({refused, ""});
+        return answer.get_future().share();
+    }
+    auto job = std::make_unique<SaveJob>(SaveJob{{}, std::move(picture), *file});
+    PendingSave saving = job->answer.get_future().share();
+    // An SDL thread: SDL and its image library keep per-thread state that only
+    // their own threads free.
+    SDL_Thread* worker = SDL_CreateThread(&SaveJob::run, "photo-save", job.get());
+    if (!worker) {
+        job->answer.set_value(writePicture(job->picture, job->file));
+        return saving;
+    }
+    job.release();
+    SDL_DetachThread(worker);
+    std::erase_if(inFlight_, [](const PendingSave& s) {
+        return s.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    inFlight_.push_back(saving);
+    return saving;
+}
+
+bool GalleryService::saveDone(PendingSave& save) const {
+    if (!save.valid()) return true;
+    if (waitForSaves_) save.wait();
+    return save.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+GalleryService::SaveResult GalleryService::finishSave(PendingSave& save) {
+    return save.valid() ? report(save.get()) : SaveResult::Failed;
+}
+
+int GalleryService::SaveJob::run(void* data) {
+    std::unique_ptr<SaveJob> job(static_cast<SaveJob*>(data));
+    job->answer.set_value(writePicture(job->picture, job->file));
+    return 0;
 }
 
 std::vector<fs::path> GalleryService::picturesIn(const std::string& album) const {
@@ -200,7 +251,8 @@ std::vector<fs::path> GalleryService::picturesIn(const std::string& album) const
     const fs::path folder = albumFolder(album);
     if (folder.empty()) return {};
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
+        // Dot files are not pictures (a save still being written, for one).
+        if (!entry.is_regular_file(ec) || entry.path().filename().string().front() == '.') continue;
         found.emplace_back(entry.last_write_time(ec), entry.path());
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -236,14 +288,17 @@ constexpr glm::vec4 kPlum{0.416f, 0.106f, 0.302f, 1.0f};
 
 // A picture file as a sprite the renderer draws (named by path and time, so
 // a file saved again under the same name is not taken for the old one).
+// Nothing for a file the game would refuse to decode.
 Sprite pictureSprite(const fs::path& file) {
+    std::string refusal;
+    const auto picture = PictureFile::inspect(file, refusal);
+    if (!picture) return nullptr;
     std::error_code ec;
     const auto stamp = fs::last_write_time(file, ec).time_since_epoch().count();
     auto sprite = std::make_shared<SpriteData>();
     sprite->name = "gallery:" + file.string() + "@" + std::to_string(static_cast<long long>(stamp));
     sprite->file = file;
-    long long w = 0, h = 0;
-    if (declaredSize(file, w, h) && w > 0 && h > 0) sprite->nativeSize = glm::vec2(w, h);
+    sprite->nativeSize = glm::vec2(picture->width(), picture->height());
     return sprite;
 }
 
@@ -281,6 +336,7 @@ GalleryService::Picker GalleryService::scenePicker() {
                 makeRect(frame, "Thumb", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
             Image& image = addImage(thumb, glm::vec4(1.0f));
             image.sprite = pictureSprite(pictures[static_cast<size_t>(i)]);
+            if (!image.sprite) image.color = kPlumVeil;  // a file the game will not open
             image.preserveAspect = true;
             image.raycastTarget = false;
             const fs::path file = pictures[static_cast<size_t>(i)];
@@ -301,36 +357,27 @@ std::optional<GalleryPicture> GalleryService::LoadImageAtPath(const fs::path& fi
         warn("Gallery: " + file.string() + " is not a file");
         return std::nullopt;
     }
-    long long w = 0, h = 0;
-    if (!declaredSize(file, w, h)) {
-        warn("Gallery: " + file.string() + " is not a picture");
+    std::string refusal;
+    const auto picture = PictureFile::inspect(file, refusal);
+    if (!picture) {
+        warn("Gallery: " + file.string() + " " + refusal);
         return std::nullopt;
     }
-    if (w <= 0 || h <= 0 || w > kLargestSide || h > kLargestSide || w * h > kLargestPixelCount) {
-        warn("Gallery: " + file.string() + " declares an impossible size (" + std::to_string(w) +
-             " x " + std::to_string(h) + ")");
-        return std::nullopt;
-    }
-    SurfacePtr decoded(IMG_Load(file.string().c_str()));
+    SurfacePtr decoded(picture->decode());
     SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
                             : nullptr);
+    decoded.reset();
     SurfacePtr fitted = rgba ? fitWithin(std::move(rgba), std::max(1, maxSize)) : nullptr;
     if (!fitted) {
         warn("Gallery: " + file.string() + " could not be read (" + IMG_GetError() + ")");
         return std::nullopt;
     }
-    // The renderer draws sprites from files, so the fitted copy gets one.
-    const fs::path cache = pictureCache();
-    fs::create_directories(cache, ec);
-    const fs::path copy = cache / ("picked-" + std::to_string(++picturesLoaded) + ".png");
-    if (ec || IMG_SavePNG(fitted.get(), copy.string().c_str()) != 0) {
-        warn("Gallery: no room to keep " + file.string() + " for showing");
+    std::string error;
+    Sprite sprite = keptForShowing(fitted.get(), "gallery/" + file.filename().string(), error);
+    if (!sprite) {
+        warn("Gallery: cannot keep " + file.string() + " for showing: " + error);
         return std::nullopt;
     }
-    auto sprite = std::make_shared<SpriteData>();
-    sprite->name = "gallery/" + file.filename().string();
-    sprite->file = copy;
-    sprite->nativeSize = glm::vec2(fitted->w, fitted->h);
     return GalleryPicture{std::move(sprite), fitted->w, fitted->h};
 }
 

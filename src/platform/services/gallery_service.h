@@ -2,15 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/assets.h"
+#include "platform/render/screen_capture.h"
 
 namespace engine {
-
-struct RgbImage;
 
 // A calendar time on the player's clock.
 struct LocalDateTime {
@@ -43,9 +43,6 @@ class GalleryService {
         std::function<void(const std::vector<std::filesystem::path>& pictures, PickAnswer)>;
 
     static constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
-    // Files declaring more than this on a side, or more pixels in all, are refused unread.
-    static constexpr int kLargestSide = 16384;
-    static constexpr long long kLargestPixelCount = 64LL * 1024 * 1024;
 
     GalleryService();
     ~GalleryService();
@@ -64,10 +61,27 @@ class GalleryService {
     void setClock(std::function<LocalDateTime()> clock) { clock_ = std::move(clock); }
     LocalDateTime now() const;
 
-    // Saves `picture` as <album>/<fileName>. Album and file name must be plain
-    // names (no folders); refusals and failures are written to the log.
+    // Saves `picture` as <album>/<fileName>, whole or not at all. Album and
+    // file name must be plain names (no folders); refusals and failures are
+    // written to the log.
     SaveResult SaveImageToGallery(const RgbImage& picture, const std::string& album,
                                   const std::string& fileName);
+
+    // The same, with the PNG encoded and written on a worker thread so the
+    // frame goes on; the names and the permission are checked at once.
+    struct SaveOutcome {
+        SaveResult result = SaveResult::Failed;
+        std::string line;  // for the log
+    };
+    using PendingSave = std::shared_future<SaveOutcome>;
+    PendingSave saveInBackground(RgbImage picture, const std::string& album,
+                                 const std::string& fileName);
+    // Polled once a frame. When runs must repeat exactly (headless, tests) it
+    // waits for the worker, so a save always ends on the frame it is polled.
+    bool saveDone(PendingSave& save) const;
+    void setWaitForSaves(bool wait) { waitForSaves_ = wait; }
+    // Logs how a finished save went and answers it.
+    SaveResult finishSave(PendingSave& save);
 
     // Asks for a picture; `answer` runs once, at once or later.
     void GetImageFromGallery(PickAnswer answer, const std::string& mime = "image/*",
@@ -90,11 +104,26 @@ class GalleryService {
                                                   int maxSize = 1024);
 
   private:
+    std::optional<std::filesystem::path> prepareSave(const std::string& album,
+                                                     const std::string& fileName,
+                                                     SaveResult& refused);
+    static void removeAbandonedSaves(const std::filesystem::path& folder);
+    static SaveOutcome writePicture(const RgbImage& picture, const std::filesystem::path& file);
+    static SaveResult report(const SaveOutcome& outcome);
+    struct SaveJob {
+        std::promise<SaveOutcome> answer;
+        RgbImage picture;
+        std::filesystem::path file;
+        static int run(void* job);
+    };
+
     std::filesystem::path root_;
+    bool waitForSaves_ = true;
     std::function<LocalDateTime()> clock_;
     std::optional<std::filesystem::path> nextPick_;
     std::string pickAlbum_;
     Picker picker_;
+    std::vector<PendingSave> inFlight_;
     GalleryService* previous_ = nullptr;
 };
 
