@@ -1,6 +1,8 @@
 // The three banner slots of the ads manager: small slot 1, small slot 2 and
 // the medium-rectangle slot, each trying its medium tier first and its low
 // tier once when the medium tier fails.
+#include <utility>
+
 #include "monetisation/ad_events.h"
 #include "monetisation/ads_manager.h"
 #include "monetisation/firebase_events.h"
@@ -215,6 +217,7 @@ void AdsManager::Show_Banner1() {
     hideIf(SmallBanner_L_Medium_Ecpm);
     hideIf(SmallBanner_L_Low_ECPM);
     try {
+        banner1Wanted_ = !isAdmobInitialized;
         if (!isAdmobInitialized) return;
         auto& view = FirstBanner_Medium_Ecpm ? SmallBanner_L_Medium_Ecpm : SmallBanner_L_Low_ECPM;
         if (view) bringUp(view, banner1);
@@ -230,6 +233,7 @@ void AdsManager::Show_Banner2() {
     hideIf(SmallBanner_R_Medium_Ecpm);
     hideIf(SmallBanner_R_Low_ECPM);
     try {
+        banner2Wanted_ = !isAdmobInitialized;
         if (!isAdmobInitialized) return;
         auto& view = SecondBanner_Medium_Ecpm ? SmallBanner_R_Medium_Ecpm : SmallBanner_R_Low_ECPM;
         if (view) bringUp(view, banner2);
@@ -243,7 +247,10 @@ void AdsManager::Show_BannerAd_Medium(engine::AdPosition ad_pos) {
 
 void AdsManager::ShowMediumBanner(engine::AdPosition ad_pos) {
     try {
-        if (!isAdmobInitialized) return;
+        if (!isAdmobInitialized) {
+            mediumWanted_ = ad_pos;
+            return;
+        }
         if (Big_Banner_ME && MediumBannerMediumEcpm) {
             Firebase_Events::LogSender(AdEvents::MediumBanner_Show_MediumEcpm);
             bringUp(MediumBannerMediumEcpm, ad_pos);
@@ -256,16 +263,19 @@ void AdsManager::ShowMediumBanner(engine::AdPosition ad_pos) {
 }
 
 void AdsManager::Hide_BannerAd1() {
+    banner1Wanted_ = false;
     hideIf(SmallBanner_L_Medium_Ecpm);
     hideIf(SmallBanner_L_Low_ECPM);
 }
 
 void AdsManager::Hide_BannerAd2() {
+    banner2Wanted_ = false;
     hideIf(SmallBanner_R_Medium_Ecpm);
     hideIf(SmallBanner_R_Low_ECPM);
 }
 
 void AdsManager::Hide_BannerAd_Medium() {
+    mediumWanted_.reset();
     hideIf(MediumBannerMediumEcpm);
     hideIf(MediumBannerLowEcpm);
 }
@@ -283,6 +293,12 @@ void AdsManager::Destroy_Banner2() {
 void AdsManager::DestroyMediumBanner() {
     destroyIf(MediumBannerMediumEcpm);
     destroyIf(MediumBannerLowEcpm);
+}
+
+void AdsManager::showWantedBanners() {
+    if (std::exchange(banner1Wanted_, false)) Show_Banner1();
+    if (std::exchange(banner2Wanted_, false)) Show_Banner2();
+    if (mediumWanted_) ShowMediumBanner(*std::exchange(mediumWanted_, std::nullopt));
 }
 
 }  // namespace game

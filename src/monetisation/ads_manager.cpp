@@ -93,6 +93,7 @@ void AdsManager::StartAds() {
     LoadInterAd();
     LoadRewardedInterstitial();
     LoadRewarded_Ad();
+    showWantedBanners();
     if (auto* sdk = ads())
         appStateSubscription_ = sdk->subscribeAppState(onMain(&AdsManager::OnAppStateChanged));
 }

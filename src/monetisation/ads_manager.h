@@ -152,6 +152,12 @@ class AdsManager : public engine::Behaviour {
 
     void StartAds();
     static constexpr float kConsentRecheckSeconds = 0.5f;
+    // Banners a scene asked for while the ads still waited for the consent
+    // answer: they come up as soon as the ads start.
+    bool banner1Wanted_ = false;
+    bool banner2Wanted_ = false;
+    std::optional<engine::AdPosition> mediumWanted_;
+    void showWantedBanners();
     bool reachable() const;
     // Every full-screen loader first needs started ads and a reachable network.
     bool loadersMayRequest() const;
