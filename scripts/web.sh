@@ -122,9 +122,10 @@ sqlite_library() {
 # Header-only libraries come from the native -dev packages as they are.
 header_libraries() {
   mkdir -p "$prefix/include"
+  # Copied with their own dates, so a second build finds nothing changed.
   for dir in nlohmann glm CLI; do
     rm -rf "${prefix:?}/include/$dir"
-    cp -r "/usr/include/$dir" "$prefix/include/$dir"
+    cp -a "/usr/include/$dir" "$prefix/include/$dir"
   done
 }
 
