@@ -66,12 +66,12 @@ prepare_apt() {
 
 # Unpacks source=version into $cache/src and prints the folder.
 unpacked_source() {
-  local spec=$1 dir="$cache/src/${1/=/-}"
+  local pkg=$1 dir="$cache/src/${1/=/-}"
   if [ ! -d "$dir" ]; then
     prepare_apt
     local tmp
     tmp=$(mktemp -d "$cache/src/.fetch.XXXXXX")
-    (cd "$tmp" && own_apt source --download-only "$spec" >/dev/null 2>&1 &&
+    (cd "$tmp" && own_apt source --download-only "$pkg" >/dev/null 2>&1 &&
       dpkg-source -x --no-check ./*.dsc unpacked >/dev/null)
     mv "$tmp/unpacked" "$dir"
     rm -rf "$tmp"
@@ -82,32 +82,32 @@ unpacked_source() {
 # Builds one CMake library into the prefix unless its stamp says it is there.
 cmake_library() {
   local dev=$1; shift
-  local spec stamp src
-  spec=$(native_source "$dev")
-  stamp="$cache/stamps/$spec"
+  local pkg stamp src
+  pkg=$(native_source "$dev")
+  stamp="$cache/stamps/$pkg"
   [ -f "$stamp" ] && return
-  src=$(unpacked_source "$spec")
-  log "building $spec (once; cached in $cache)"
+  src=$(unpacked_source "$pkg")
+  log "building $pkg (once; cached in $cache)"
   rm -rf "$src/web-build"
   emcmake cmake -S "$src" -B "$src/web-build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$src/web-build.log" 2>&1 ||
-    { log "configuring $spec failed; see $src/web-build.log"; exit 1; }
+    { log "configuring $pkg failed; see $src/web-build.log"; exit 1; }
   cmake --build "$src/web-build" -j "$jobs" >>"$src/web-build.log" 2>&1 &&
     cmake --install "$src/web-build" >>"$src/web-build.log" 2>&1 ||
-    { log "building $spec failed; see $src/web-build.log"; exit 1; }
+    { log "building $pkg failed; see $src/web-build.log"; exit 1; }
   touch "$stamp"
 }
 
 # Debian's SQLite source has no amalgamation: make it with the host tools,
 # then compile that one file for the browser.
 sqlite_library() {
-  local spec stamp src
-  spec=$(native_source libsqlite3-dev)
-  stamp="$cache/stamps/$spec"
+  local pkg stamp src
+  pkg=$(native_source libsqlite3-dev)
+  stamp="$cache/stamps/$pkg"
   [ -f "$stamp" ] && return
-  src=$(unpacked_source "$spec")
-  log "building $spec (once; cached in $cache)"
+  src=$(unpacked_source "$pkg")
+  log "building $pkg (once; cached in $cache)"
   mkdir -p "$src/amalgamation" "$prefix/include" "$prefix/lib"
   (cd "$src/amalgamation" && ../configure >/dev/null && make sqlite3.c >/dev/null) ||
     { log "making the SQLite amalgamation failed"; exit 1; }
