@@ -8,111 +8,30 @@
 // table come in: the most drawing).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
-#include <string>
-
-#include "app/input_script.h"
-#include "platform/core/engine.h"
-#include "platform/data/assets.h"
-#include "platform/data/scene_loader.h"
-#include "platform/render/headless_surface.h"
-#include "platform/services/services.h"
+#include "level_stretch.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr glm::ivec2 kScreen{540, 960};
+using levelbench::PlayStretch;
+using levelbench::Stretch;
 
-// A stretch of the script: from `after` frames past its screenshot `shot`, for `length` frames.
-struct Stretch {
-    const char* shot;
-    int after;
-    int length;
-};
+constexpr levelbench::LevelScript kLevel{"blush_on_level.jsonl", 16};
 // Four seconds of strokes over the cheeks, and the second from the tap on
 // the filled compact's next button on.
 constexpr Stretch kBrushing{"brushing", 0, 240};
 constexpr Stretch kToBlushPhase{"compact-done", 0, 60};
 
-// The game at the start of a stretch, and the frames it has left.
-class LevelRun {
-  public:
-    explicit LevelRun(const Stretch& stretch) : shot_(stretch.shot) {
-        engine::EngineOptions options;
-        options.seed = 16;
-        options.echoLog = false;
-        options.screen = {kScreen.x, kScreen.y};
-        engine_ = std::make_unique<engine::Engine>(options);
-        services_ = std::make_unique<engine::Services>(*engine_);
-        surface_ = std::make_unique<engine::HeadlessSurface>(kScreen);
-        const auto scenes = engine::Assets::instance().assetDir() / "scenes" / "build.json";
-        engine_->scenes().setBuildList(engine::SceneLoader::readBuildList(scenes));
-        engine_->scenes().setLoader(engine::SceneLoader::managerLoader());
-        engine_->scenes().openNow(*engine_->scenes().buildIndexOf("MainMenu"));
-
-        std::string error;
-        const auto file = engine::Assets::instance().assetDir().parent_path() / "tests" /
-                          "scripts" / "blush_on_level.jsonl";
-        auto script = app::InputScript::load(file, error);
-        if (!script) throw std::runtime_error(error);
-        script_ = std::make_unique<app::InputScript>(std::move(*script));
-        script_->setHooks({[this](const std::string& name) {
-                               reached_ = reached_ || name == shot_;
-                               return true;
-                           },
-                           std::filesystem::temp_directory_path()});
-        while (!reached_ && !script_->finished()) frame(false);
-        if (!reached_) throw std::runtime_error(std::string("no screenshot ") + shot_);
-        // Drawn on the way in too, so that the stretch finds its pictures cached as in play.
-        for (int i = 0; i <= stretch.after; ++i) frame(true);
-        left_ = stretch.length;
-    }
-
-    bool done() const { return left_ <= 0; }
-
-    void frame(bool draw) {
-        script_->step(kFrame);
-        engine_->frame(kFrame);
-        if (draw) surface_->draw(engine_->scenes());
-        --left_;
-    }
-
-  private:
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::Services> services_;
-    std::unique_ptr<app::InputScript> script_;
-    std::unique_ptr<engine::HeadlessSurface> surface_;
-    std::string shot_;
-    bool reached_ = false;
-    int left_ = 0;
-};
-
-void PlayStretch(benchmark::State& state, const Stretch& stretch, bool draw) {
-    std::unique_ptr<LevelRun> run;
-    for (auto _ : state) {
-        if (!run || run->done()) {
-            state.PauseTiming();
-            run.reset();
-            run = std::make_unique<LevelRun>(stretch);
-            state.ResumeTiming();
-        }
-        run->frame(draw);
-    }
-}
-
 void Brushing(benchmark::State& state) {
-    PlayStretch(state, kBrushing, false);
+    PlayStretch(state, kLevel, kBrushing, false);
 }
 void BrushingWithRender(benchmark::State& state) {
-    PlayStretch(state, kBrushing, true);
+    PlayStretch(state, kLevel, kBrushing, true);
 }
 void ToBlushPhase(benchmark::State& state) {
-    PlayStretch(state, kToBlushPhase, false);
+    PlayStretch(state, kLevel, kToBlushPhase, false);
 }
 void ToBlushPhaseWithRender(benchmark::State& state) {
-    PlayStretch(state, kToBlushPhase, true);
+    PlayStretch(state, kLevel, kToBlushPhase, true);
 }
 
 BENCHMARK(Brushing)->Unit(benchmark::kMicrosecond);
