@@ -346,6 +346,9 @@ void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec
 
 void Renderer::drawPixels(const PixelBuffer& pixels, const ScreenQuad& quad, glm::vec4 colour) {
     if (QuadDrawer::degenerate(quad)) return;
+    // A rewritten picture is copied whole over its quad even where only part
+    // of it changed: SDL's clipped scaled copy samples from a rounded source
+    // rectangle, so a redraw clipped to that part would not match the rest.
     if (SDL_Texture* texture = pixelTextures_->texture(pixels))
         QuadDrawer(frameList_, frameSize_.y)
             .draw(texture, quad, colour, glm::ivec2(0), false, pixels.version());

@@ -496,6 +496,41 @@ TEST_F(RendererTest, PixelBufferIsUploadedOnlyWhenItChanged) {
     EXPECT_EQ(surface.renderer().pixelUploads(), 2);
 }
 
+// A code-made picture rewritten in part is uploaded only there, and must
+// still show as the whole picture does, mirrored or not.
+TEST_F(RendererTest, PixelBufferRewrittenInPartMatchesAWholeUpload) {
+    Image& back = box("Back", {900, 900}, {0.2f, 0.6f, 0.3f, 1});
+    back.sprite = svgSprite("under.svg", kRedSquare, {10, 10});
+    std::vector<Swatch*> swatches;
+    for (const float mirror : {1.0f, -1.0f}) {
+        GameObject& go = rect("Swatch", {330, 410}, {mirror * 200, 0});
+        go.transform().setLocalScale({mirror, 1, 1});
+        Swatch& swatch = go.addComponent<Swatch>();
+        swatch.pixels = engine::PixelBuffer(90, 110, {0, 255, 0, 200});
+        swatches.push_back(&swatch);
+    }
+    draw();
+    const long uploads = surface.renderer().pixelUploads();
+    for (int i = 0; i < 4; ++i)
+        for (Swatch* swatch : swatches) {
+            const engine::GridArea area{{10 + i * 17, 5 + i * 23}, {19 + i * 17, 40 + i * 23}};
+            for (int y = area.min.y; y < area.max.y; ++y)
+                for (int x = area.min.x; x < area.max.x; ++x)
+                    swatch->pixels.at(x, y) = {uint8_t(40 * i), 0, 255, uint8_t(90 + 40 * i)};
+            swatch->pixels.touch(area);
+            draw();
+        }
+    EXPECT_EQ(surface.renderer().pixelUploads(), uploads + 8);
+    engine::HeadlessSurface whole({picture.width, picture.height});
+    whole.draw(engine.scenes());
+    const engine::RgbImage fresh = whole.readPixels();
+    ASSERT_EQ(fresh.pixels.size(), picture.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < fresh.pixels.size(); ++i)
+        differing += fresh.pixels[i] != picture.pixels[i];
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RendererTest, ButtonTransitionsTintOrSwapItsImage) {
     Image& face = box("Play", {300, 120}, kWhite);
     auto& button = face.gameObject().addComponent<engine::Button>();
