@@ -144,6 +144,7 @@ bool Renderer::prepare(const Image& image) {
 bool Renderer::drawFrame(SceneManager& scenes) {
     if (drawsEveryFrame_) prepareNewScenes(scenes);
     const long texturesBefore = textureChanges();
+    sprites_->beginFrame();
     frameList_.clear();
     // A photo's frame draws its subject alone.
     const ScreenCapture& capture = ScreenCapture::instance();

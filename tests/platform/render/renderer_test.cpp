@@ -293,7 +293,7 @@ TEST_F(RendererTest, SvgIsMadeAtTheSizeItIsDrawnAndCoversItsRectangle) {
     EXPECT_EQ(cache.textureCount(), 1u);
 }
 
-TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheNewSizeHolds) {
+TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheWorkerMadeTheNewOne) {
     surface.renderer().setDrawsEveryFrame(true);
     Image& image = box("Art", {200, 200}, kWhite);
     image.sprite = svgSprite("zoom.svg", kRedSquare, {10, 10});
@@ -308,16 +308,57 @@ TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheNewSizeHolds) {
         EXPECT_NEAR(redPixels(picture), 100 * scale * 100 * scale, 200 * scale) << scale;
     }
     EXPECT_EQ(cache.textureMakes(), made);
-    // The zoom ends at 1x: once it holds, the 100 x 100 copy is made.
+    EXPECT_EQ(cache.worker().submitted(), 0);
+    // The zoom ends at 1x: once it holds, the worker makes the 100 x 100
+    // copy, and the scaled one shows until it is ready.
     image.transform().setLocalScale({1, 1, 1});
-    for (int i = 0; i <= engine::SpriteCache::kSettleFrames; ++i) draw();
+    cache.worker().hold(true);
+    for (int i = 0; i <= engine::SpriteCache::kSettleFrames + 2; ++i) draw();
+    EXPECT_EQ(cache.worker().submitted(), 1);
+    EXPECT_EQ(cache.textureMakes(), made);
+    EXPECT_NEAR(redPixels(picture), 100 * 100, 200);
+    cache.worker().hold(false);
+    cache.worker().waitUntilIdle();
+    draw();
     EXPECT_EQ(cache.textureMakes(), made + 1);
     EXPECT_TRUE(cache.texture(image.sprite, {100, 100}).exact);
     EXPECT_NEAR(redPixels(picture), 100 * 100, 200);
-    // Growing far past every size made would blur: that size is made at once.
+    // Growing far past every size made would blur: the worker is asked at once.
     image.transform().setLocalScale({4, 4, 1});
     draw();
-    EXPECT_EQ(cache.textureMakes(), made + 2);
+    EXPECT_EQ(cache.worker().submitted(), 2);
+}
+
+// Two pictures of one sprite grow together, past what scaling may stretch:
+// the worker makes their new size once, however many frames ask for it
+// meanwhile, and the frame it gives is the one a renderer making that size
+// itself draws.
+TEST_F(RendererTest, WorkerMakesANewSizeOnceAndTheSamePicture) {
+    surface.renderer().setDrawsEveryFrame(true);
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    std::vector<Image*> twins;
+    for (const float x : {-130.0f, 130.0f}) {
+        Image& image = box("Lips", {240, 140}, kWhite, {x, 0});
+        image.sprite = engine::Assets::instance().sprite("photo/lips_paint.svg");
+        twins.push_back(&image);
+    }
+    draw();
+    EXPECT_EQ(cache.textureMakes(), 1);
+    cache.worker().hold(true);
+    for (Image* image : twins) image->transform().setLocalScale({1.6f, 1.6f, 1});
+    for (int i = 0; i < 3 * engine::SpriteCache::kSettleFrames; ++i) draw();
+    cache.worker().hold(false);
+    cache.worker().waitUntilIdle();
+    draw();
+    EXPECT_EQ(cache.worker().submitted(), 1);
+    EXPECT_EQ(cache.textureMakes(), 2);
+    EXPECT_TRUE(cache.texture(twins[0]->sprite, {192, 112}).exact);
+
+    engine::HeadlessSurface onDemand({picture.width, picture.height});
+    onDemand.draw(engine.scenes());
+    const engine::RgbImage made = onDemand.readPixels();
+    ASSERT_EQ(made.pixels.size(), picture.pixels.size());
+    EXPECT_TRUE(made.pixels == picture.pixels);
 }
 
 TEST_F(RendererTest, RendererDrawingOnDemandMakesEachSizeAsDrawn) {
