@@ -116,20 +116,34 @@ void Renderer::prepareNewScenes(SceneManager& scenes) {
     preparedScenes_ = live;
 }
 
-// Every picture of the scene made at the size it has now, those on screen
-// first, then those still hidden (a phase that comes on later), as far as
-// the sprite budget goes.
+// Every picture of the scene made at the size it has now, as far as the
+// sprite budget goes: those on screen first, then the hidden ones by how
+// many objects must be switched on to show them, so that the phase a level
+// opens with comes before the art of levels that may never open.
 void Renderer::prepare(const Scene& scene) {
-    for (const bool shown : {true, false}) {
-        bool room = true;
-        scene.forEachObject([&](GameObject& object) {
-            if (!room || object.activeInHierarchy() != shown) return;
-            for (const auto& component : object.components())
-                if (const auto* image = dynamic_cast<const Image*>(component.get()))
+    std::vector<std::pair<int, const Image*>> hidden;
+    bool room = true;
+    scene.forEachObject([&](GameObject& object) {
+        const int switches = switchesToShow(object);
+        for (const auto& component : object.components())
+            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                if (switches > 0)
+                    hidden.emplace_back(switches, image);
+                else
                     room = room && prepare(*image);
-        });
-        if (!room) return;
-    }
+            }
+    });
+    std::stable_sort(hidden.begin(), hidden.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [switches, image] : hidden)
+        if (!room || !prepare(*image)) return;
+}
+
+int Renderer::switchesToShow(const GameObject& object) {
+    int off = 0;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        off += !t->gameObject().activeSelf();
+    return off;
 }
 
 bool Renderer::prepare(const Image& image) {

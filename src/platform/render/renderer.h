@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class GameObject;
 class Image;
 class Scene;
 class SceneManager;
@@ -72,6 +73,7 @@ class Renderer : public Painter {
 
     void prepareNewScenes(SceneManager& scenes);
     void prepare(const Scene& scene);
+    static int switchesToShow(const GameObject& object);
     bool prepare(const Image& image);
     long textureChanges() const;
     void clearWholeTarget();

@@ -296,7 +296,11 @@ bool SpriteCache::prepare(const Sprite& sprite, glm::vec2 pixels) {
     Entry& e = entryFor(sprite);
     const glm::ivec2 want = wholePixels(pixels);
     if (e.broken || find(e, want) || onWorker(e, want)) return true;
-    if (bytes_ + bytesOf(want) > budget_) return false;
+    // Room may come from art not drawn since before this scene came: a scene gone.
+    const size_t needed = bytesOf(want);
+    if (needed > budget_) return false;
+    evict(budget_ - needed, frame_ - 1);
+    if (bytes_ + needed > budget_) return false;
     if (Sized* made = make(*sprite, e, want)) made->lastUsed = frame_ - 1;  // not drawn yet
     return true;
 }
@@ -304,12 +308,18 @@ bool SpriteCache::prepare(const Sprite& sprite, glm::vec2 pixels) {
 // Frees the least recently drawn sizes while over budget; never one drawn
 // this frame, so a frame that needs more than the budget still draws.
 void SpriteCache::evictToBudget() {
-    while (bytes_ > budget_) {
+    evict(budget_, frame_);
+}
+
+// Frees the least recently drawn sizes last drawn before frame `before`
+// until at most `bytes` are held.
+void SpriteCache::evict(size_t bytes, long before) {
+    while (bytes_ > bytes) {
         Entry* oldestEntry = nullptr;
         size_t oldest = 0;
         for (auto& [key, e] : entries_)
             for (size_t i = 0; i < e.sized.size(); ++i)
-                if (e.sized[i].lastUsed < frame_ &&
+                if (e.sized[i].lastUsed < before &&
                     (!oldestEntry || e.sized[i].lastUsed < oldestEntry->sized[oldest].lastUsed)) {
                     oldestEntry = &e;
                     oldest = i;

@@ -119,6 +119,7 @@ class SpriteCache {
     Sized* make(const SpriteData& sprite, Entry& entry, glm::ivec2 size);
     Sized* keep(const SpriteData& sprite, Entry& entry, glm::ivec2 size, SDL_Surface* surface);
     void evictToBudget();
+    void evict(size_t bytes, long before);
     void reportBroken(const SpriteData& sprite, const std::string& why);
     SDL_Texture* upload(SDL_Surface* surface, SDL_ScaleMode mode);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "platform/fx/particle_system.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
@@ -413,6 +416,49 @@ TEST_F(RendererTest, WindowRendererMakesHiddenPicturesBeforeTheyShow) {
     draw();
     EXPECT_EQ(cache.textureMakes(), made);
     EXPECT_EQ(across(later.gameObject(), {0.5f, 0.5f}), Rgb(255, 0, 0));
+}
+
+// A loading scene's hidden art does not all fit: what one switch would show
+// (the phase a level opens with) is made before what needs two (a level that
+// may not open, listed first), and art not drawn since before the scene came
+// makes room for it.
+TEST_F(RendererTest, LoadingMakesTheHiddenArtNearestToShowingFirst) {
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    Image& gone = box("Gone", {200, 200}, kWhite);
+    gone.sprite = svgSprite("gone.svg", kRedSquare, {10, 10});
+    draw();
+    gone.gameObject().setActive(false);  // a loading screen came between
+    draw();
+    surface.renderer().setDrawsEveryFrame(true);
+    cache.setMemoryBudget(2 * 100 * 100 * 4);  // two 200-canvas-pixel squares
+
+    std::map<std::string, Image*> art;
+    engine.scenes().openBuilt("Level", [&](engine::Scene& scene) {
+        GameObject& root = GameObject::create(scene, "Canvas");
+        root.addComponent<engine::Canvas>();
+        auto add = [&](const std::string& name, GameObject& parent, bool active) -> GameObject& {
+            GameObject& go = GameObject::create(scene, name, &parent.transform());
+            go.transform().setSizeDelta({200, 200});
+            go.setActive(active);
+            return go;
+        };
+        GameObject& otherLevel = add("OtherLevel", root, false);
+        for (auto [name, parent, active] :
+             {std::tuple{"Far", &add("OtherPhase", otherLevel, false), true},
+              std::tuple{"Shown", &root, true}, std::tuple{"Next", &root, false}}) {
+            Image& image = add(name, *parent, active).addComponent<Image>();
+            image.sprite = svgSprite(std::string(name) + ".svg", kRedSquare, {10, 10});
+            art[name] = &image;
+        }
+    });
+    draw();
+    const long made = cache.textureMakes();
+    for (const char* name : {"Shown", "Next"}) {
+        cache.texture(art[name]->sprite, {100, 100});
+        EXPECT_EQ(cache.textureMakes(), made) << name << " was not made as the scene loaded";
+    }
+    cache.texture(art["Far"]->sprite, {100, 100});
+    EXPECT_EQ(cache.textureMakes(), made + 1);
 }
 
 // A frame drawn again only where it changed must match the same frame drawn
