@@ -111,59 +111,107 @@ void Renderer::prepareNewScenes(SceneManager& scenes) {
     const std::vector<Scene*> live = scenes.scenes();
     for (Scene* scene : live)
         if (std::find(preparedScenes_.begin(), preparedScenes_.end(), scene) ==
-            preparedScenes_.end())
+            preparedScenes_.end()) {
             prepare(*scene);
+            lookAheadDue_ = true;  // once its behaviours have started
+        }
     preparedScenes_ = live;
 }
 
 // Every picture of the scene made at the size it has now, as far as the
-// sprite budget goes: those on screen first, then the hidden ones by how
-// many objects must be switched on to show them, so that the phase a level
-// opens with comes before the art of levels that may never open.
+// sprite budget goes: those on screen first, then the hidden ones nearest
+// to showing.
 void Renderer::prepare(const Scene& scene) {
-    std::vector<std::pair<int, const Image*>> hidden;
     bool room = true;
     scene.forEachObject([&](GameObject& object) {
-        const int switches = switchesToShow(object);
+        if (!object.activeInHierarchy()) return;
         for (const auto& component : object.components())
-            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                if (switches > 0)
-                    hidden.emplace_back(switches, image);
-                else
-                    room = room && prepare(*image);
+            if (const auto* image = dynamic_cast<const Image*>(component.get()))
+                room = room && prepare(*image);
+    });
+    if (!room) return;
+    for (const Image* image : hiddenPictures(scene))
+        if (!prepare(*image)) return;
+}
+
+// After something new showed: the worker makes the hidden pictures nearest
+// to showing (the next phase), and the furthest (the art of levels that are
+// not open) make room for them.
+void Renderer::lookAhead(SceneManager& scenes) {
+    lookAheadDue_ = false;
+    for (Scene* scene : scenes.scenes()) {
+        const std::vector<const Image*> hidden = hiddenPictures(*scene);
+        size_t kept = hidden.size();
+        for (size_t next = 0; next < kept; ++next) {
+            const std::optional<glm::vec2> size = drawnPixels(*hidden[next]);
+            if (!size) continue;
+            while (!sprites_->orderAhead(hidden[next]->sprite, *size)) {
+                if (kept <= next + 1) return;
+                --kept;
+                if (const std::optional<glm::vec2> far = drawnPixels(*hidden[kept]))
+                    sprites_->drop(hidden[kept]->sprite, *far);
             }
+        }
+    }
+}
+
+// How near a hidden object is to showing: the fewer objects to switch on
+// the nearer, and then the deeper the outermost of them (a phase inside the
+// open level before a whole level that is closed).
+std::pair<int, int> Renderer::nearness(const GameObject& object) {
+    int switches = 0, depth = 0, outermost = 0;
+    for (const Transform* t = &object.transform(); t; t = t->parent(), ++depth)
+        if (!t->gameObject().activeSelf()) ++switches, outermost = depth;
+    return {switches, outermost - depth};
+}
+
+std::vector<const Image*> Renderer::hiddenPictures(const Scene& scene) {
+    std::vector<std::pair<std::pair<int, int>, const Image*>> hidden;
+    scene.forEachObject([&](GameObject& object) {
+        if (object.activeInHierarchy()) return;
+        const std::pair<int, int> near = nearness(object);
+        for (const auto& component : object.components())
+            if (const auto* image = dynamic_cast<const Image*>(component.get()))
+                if (image->sprite) hidden.emplace_back(near, image);
     });
     std::stable_sort(hidden.begin(), hidden.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [switches, image] : hidden)
-        if (!room || !prepare(*image)) return;
+    std::vector<const Image*> out;
+    out.reserve(hidden.size());
+    for (const auto& entry : hidden) out.push_back(entry.second);
+    return out;
 }
 
-int Renderer::switchesToShow(const GameObject& object) {
-    int off = 0;
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        off += !t->gameObject().activeSelf();
-    return off;
+// The pixels an image's sprite covers as it stands, or none when it is edge-on.
+std::optional<glm::vec2> Renderer::drawnPixels(const Image& image) {
+    const Transform& t = image.transform();
+    glm::vec4 r = t.rect();
+    if (image.preserveAspect && image.sprite) r = fitAspect(r, image.sprite->nativeSize);
+    const ScreenQuad quad = ScreenQuad::of(t.localToWorld(), r);
+    if (QuadDrawer::degenerate(quad)) return std::nullopt;
+    return pixelsOf(quad);
 }
 
 bool Renderer::prepare(const Image& image) {
     if (!image.sprite) return true;
-    const Transform& t = image.transform();
-    glm::vec4 r = t.rect();
-    if (image.preserveAspect) r = fitAspect(r, image.sprite->nativeSize);
-    const ScreenQuad quad = ScreenQuad::of(t.localToWorld(), r);
-    return QuadDrawer::degenerate(quad) || sprites_->prepare(image.sprite, pixelsOf(quad));
+    const std::optional<glm::vec2> size = drawnPixels(image);
+    return !size || sprites_->prepare(image.sprite, *size);
 }
 
 bool Renderer::drawFrame(SceneManager& scenes) {
+    if (drawsEveryFrame_ && lookAheadDue_) lookAhead(scenes);
     if (drawsEveryFrame_) prepareNewScenes(scenes);
     const long texturesBefore = textureChanges();
     sprites_->beginFrame();
     frameList_.clear();
     // A photo's frame draws its subject alone.
     const ScreenCapture& capture = ScreenCapture::instance();
+    const long madeBefore = sprites_->textureMakes();
     for (const DrawEntry& entry : drawOrder(scenes))
         if (capture.shows(*entry.component)) drawEntry(entry);
+    // Art that had to be made now came on unannounced: the next frame looks
+    // ahead to what may come after it.
+    if (sprites_->textureMakes() != madeBefore) lookAheadDue_ = true;
     sprites_->endFrame();
     texts_->endFrame();
     pixelTextures_->endFrame();

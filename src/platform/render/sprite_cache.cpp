@@ -206,6 +206,29 @@ void SpriteCache::orderFromWorker(const SpriteData& sprite, Entry& e, glm::ivec2
     e.onWorker.push_back(size);
     const uint64_t ticket = worker_.submit([svg = e.bytes, size] { return rasterise(*svg, size); });
     orders_[ticket] = {&sprite, e.generation, size};
+    orderedBytes_ += bytesOf(size);
+}
+
+bool SpriteCache::orderAhead(const Sprite& sprite, glm::vec2 pixels) {
+    if (!sprite) return true;
+    Entry& e = entryFor(sprite);
+    const glm::ivec2 want = wholePixels(pixels);
+    if (e.broken || !e.svg || find(e, want) || onWorker(e, want)) return true;
+    if (bytes_ + orderedBytes_ + bytesOf(want) > budget_) return false;
+    orderFromWorker(*sprite, e, want);
+    return true;
+}
+
+void SpriteCache::drop(const Sprite& sprite, glm::vec2 pixels) {
+    const auto it = sprite ? entries_.find(sprite.get()) : entries_.end();
+    if (it == entries_.end()) return;
+    Entry& e = it->second;
+    Sized* s = find(e, wholePixels(pixels));
+    if (!s || s->lastUsed >= frame_ - 1) return;
+    SDL_DestroyTexture(s->texture);
+    bytes_ -= bytesOf(s->size);
+    ++evictions_;
+    e.sized.erase(e.sized.begin() + (s - e.sized.data()));
 }
 
 // A size the worker made: kept, unless its sprite went or changed meanwhile.
@@ -233,6 +256,7 @@ void SpriteCache::beginFrame() {
             if (f.surface) SDL_FreeSurface(f.surface);
             continue;
         }
+        orderedBytes_ -= bytesOf(order->second.size);
         receive(order->second, f.surface);
         orders_.erase(order);
     }

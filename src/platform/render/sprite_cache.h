@@ -52,6 +52,12 @@ class SpriteCache {
     // that is loading makes the sizes its objects show); false, making
     // nothing, when it would not fit in the budget.
     bool prepare(const Sprite& sprite, glm::vec2 pixels);
+    // Asks the worker for that size ahead of use, if it is not made or asked
+    // for yet; false, asking nothing, when it would not fit in the budget.
+    bool orderAhead(const Sprite& sprite, glm::vec2 pixels);
+    // Frees that size, unless it was drawn this frame or the last (art that
+    // may not show, making room for art that will).
+    void drop(const Sprite& sprite, glm::vec2 pixels);
     SDL_Texture* placeholder();
 
     // Called before a frame is drawn: uploads the sizes the worker finished.
@@ -128,6 +134,7 @@ class SpriteCache {
     std::unordered_map<const SpriteData*, Entry> entries_;
     uint64_t generations_ = 0;
     std::unordered_map<uint64_t, Order> orders_;  // by worker ticket
+    size_t orderedBytes_ = 0;                     // what the worker is making
     std::vector<RasterWorker::Finished> finished_;
     long frame_ = 0;
     size_t bytes_ = 0;
