@@ -461,6 +461,45 @@ TEST_F(RendererTest, LoadingMakesTheHiddenArtNearestToShowingFirst) {
     EXPECT_EQ(cache.textureMakes(), made + 1);
 }
 
+// A level opens after its scene loaded: the worker then makes its next
+// phase ahead of use, and the art of a level that stayed closed makes room.
+TEST_F(RendererTest, AnOpenedLevelsNextPhaseIsMadeAheadOfUse) {
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    surface.renderer().setDrawsEveryFrame(true);
+    cache.setMemoryBudget(2 * 100 * 100 * 4);  // two 200-canvas-pixel squares
+    std::map<std::string, GameObject*> objects;
+    engine.scenes().openBuilt("Level", [&](engine::Scene& scene) {
+        GameObject& root = GameObject::create(scene, "Canvas");
+        root.addComponent<engine::Canvas>();
+        objects["Canvas"] = &root;
+        for (auto [name, parent, active, art] :
+             {std::tuple{"Level", "Canvas", false, false},
+              std::tuple{"Phase1", "Level", true, true}, std::tuple{"Phase2", "Level", false, true},
+              std::tuple{"OtherLevel", "Canvas", false, true}}) {
+            GameObject& go = GameObject::create(scene, name, &objects[parent]->transform());
+            go.transform().setSizeDelta({200, 200});
+            go.setActive(active);
+            if (art)
+                go.addComponent<Image>().sprite =
+                    svgSprite(std::string(name) + ".svg", kRedSquare, {10, 10});
+            objects[name] = &go;
+        }
+    });
+    draw();  // the scene loads with no level open
+    objects["Level"]->setActive(true);
+    draw();
+    cache.worker().waitUntilIdle();
+    draw();
+    const long made = cache.textureMakes();
+    objects["Phase1"]->setActive(false);
+    objects["Phase2"]->setActive(true);
+    draw();
+    EXPECT_EQ(cache.textureMakes(), made);
+    EXPECT_EQ(across(*objects["Phase2"], {0.5f, 0.5f}), Rgb(255, 0, 0));
+    cache.texture(objects["OtherLevel"]->getComponent<Image>()->sprite, {100, 100});
+    EXPECT_EQ(cache.textureMakes(), made + 1);  // it had made room
+}
+
 // A frame drawn again only where it changed must match the same frame drawn
 // whole on a fresh surface.
 TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheWholeFramesPicture) {
