@@ -138,7 +138,6 @@ void Renderer::prepare(const Scene& scene) {
 // to showing (the next phase), and the furthest (the art of levels that are
 // not open) make room for them.
 void Renderer::lookAhead(SceneManager& scenes) {
-    lookAheadDue_ = false;
     for (Scene* scene : scenes.scenes()) {
         const std::vector<const Image*> hidden = hiddenPictures(*scene);
         size_t kept = hidden.size();
@@ -199,8 +198,12 @@ bool Renderer::prepare(const Image& image) {
 }
 
 bool Renderer::drawFrame(SceneManager& scenes) {
-    if (drawsEveryFrame_ && lookAheadDue_) lookAhead(scenes);
-    if (drawsEveryFrame_) prepareNewScenes(scenes);
+    if (drawsEveryFrame_) {
+        const bool lookAheadNow = lookAheadDue_;
+        lookAheadDue_ = false;
+        prepareNewScenes(scenes);
+        if (lookAheadNow) lookAhead(scenes);
+    }
     const long texturesBefore = textureChanges();
     sprites_->beginFrame();
     frameList_.clear();
@@ -211,7 +214,7 @@ bool Renderer::drawFrame(SceneManager& scenes) {
         if (capture.shows(*entry.component)) drawEntry(entry);
     // Art that had to be made now came on unannounced: the next frame looks
     // ahead to what may come after it.
-    if (sprites_->textureMakes() != madeBefore) lookAheadDue_ = true;
+    if (drawsEveryFrame_ && sprites_->textureMakes() != madeBefore) lookAheadDue_ = true;
     sprites_->endFrame();
     texts_->endFrame();
     pixelTextures_->endFrame();
