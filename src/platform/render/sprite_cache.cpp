@@ -224,7 +224,7 @@ void SpriteCache::drop(const Sprite& sprite, glm::vec2 pixels) {
     if (it == entries_.end()) return;
     Entry& e = it->second;
     Sized* s = find(e, wholePixels(pixels));
-    if (!s || s->lastUsed >= frame_ - 1) return;
+    if (!s || s->drawn) return;
     SDL_DestroyTexture(s->texture);
     bytes_ -= bytesOf(s->size);
     ++evictions_;
@@ -309,6 +309,7 @@ SpriteCache::Drawn SpriteCache::texture(const Sprite& sprite, glm::vec2 pixels) 
         if (!s) s = make(*sprite, e, want);
         if (s) {
             s->lastUsed = frame_;
+            s->drawn = true;
             return {s->texture, s->size, exact};
         }
     }

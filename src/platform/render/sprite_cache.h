@@ -55,7 +55,7 @@ class SpriteCache {
     // Asks the worker for that size ahead of use, if it is not made or asked
     // for yet; false, asking nothing, when it would not fit in the budget.
     bool orderAhead(const Sprite& sprite, glm::vec2 pixels);
-    // Frees that size, unless it was drawn this frame or the last (art that
+    // Frees that size if it was made ahead of use and never drawn (art that
     // may not show, making room for art that will).
     void drop(const Sprite& sprite, glm::vec2 pixels);
     SDL_Texture* placeholder();
@@ -86,6 +86,7 @@ class SpriteCache {
         glm::ivec2 size{0};
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
+        bool drawn = false;  // made ahead of use until it is
     };
     // A size asked for but not made yet, and since when it holds.
     struct Pending {

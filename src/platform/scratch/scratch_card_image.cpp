@@ -71,6 +71,11 @@ void ScratchCardImage::compose(PixelBuffer& out, const SpritePixels& picture,
                                const ScratchMask& mask, const GridArea& area) {
     if (area.empty()) return;
     const glm::ivec2 size(out.width(), out.height());
+    // A card wholly intact or wholly scratched (as it comes on, after a fill
+    // or clear) needs no blending of cells.
+    const int scratched = mask.scratchedCells();
+    const bool uniform = scratched == 0 || scratched == mask.cells().x * mask.cells().y;
+    const float wholeCard = scratched == 0 ? 1.0f : 0.0f;
     for (int y = area.min.y; y < area.max.y; ++y) {
         // The buffer runs top to bottom, the mask and the picture bottom to top.
         const int up = size.y - 1 - y;
@@ -78,7 +83,8 @@ void ScratchCardImage::compose(PixelBuffer& out, const SpritePixels& picture,
             const glm::vec2 across((x + 0.5f) / size.x, (up + 0.5f) / size.y);
             glm::u8vec4 px = picture.empty() ? glm::u8vec4(255)
                                              : picture.pixels[static_cast<size_t>(up) * size.x + x];
-            px.a = static_cast<uint8_t>(std::lround(px.a * visibility(mask, across)));
+            const float shown = uniform ? wholeCard : visibility(mask, across);
+            px.a = static_cast<uint8_t>(std::lround(px.a * shown));
             out.at(x, y) = px;
         }
     }

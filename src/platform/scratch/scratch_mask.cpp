@@ -27,6 +27,7 @@ void ScratchMask::setShape(const std::vector<bool>& counts) {
 bool ScratchMask::set(size_t i, bool on) {
     if (scratched_[i] == on) return false;
     scratched_[i] = on;
+    scratchedCells_ += on ? 1 : -1;
     if (counted_[i]) scratchedCount_ += on ? 1 : -1;
     return true;
 }

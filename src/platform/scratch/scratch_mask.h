@@ -37,6 +37,8 @@ class ScratchMask {
     int countedCells() const { return countedCount_; }
 
     bool scratched(int x, int y) const { return scratched_[index(x, y)]; }
+    // Cells scratched away, counted or not.
+    int scratchedCells() const { return scratchedCells_; }
 
     // Every cell scratched away (fill) or intact (clear).
     void fill();
@@ -71,6 +73,7 @@ class ScratchMask {
     std::vector<bool> counted_;
     int countedCount_ = 0;
     int scratchedCount_ = 0;
+    int scratchedCells_ = 0;
     ChangeLog changes_;
 };
 
