@@ -15,6 +15,13 @@ RasterWorker::~RasterWorker() {
 }
 
 uint64_t RasterWorker::submit(Job job) {
+#ifdef __EMSCRIPTEN__
+    // A browser page without shared memory has one thread: the job runs now
+    // and is taken with the others at the next frame.
+    const uint64_t now = nextTicket_++;
+    finished_.push_back({now, job()});
+    return now;
+#else
     uint64_t ticket;
     {
         std::lock_guard lock(mutex_);
@@ -24,6 +31,7 @@ uint64_t RasterWorker::submit(Job job) {
     }
     wake_.notify_one();
     return ticket;
+#endif
 }
 
 void RasterWorker::takeFinished(std::vector<Finished>& into) {

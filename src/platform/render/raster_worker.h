@@ -18,7 +18,8 @@ namespace engine {
 // which hands over jobs and, once a frame, takes the finished surfaces to
 // upload: only the thread that owns the renderer may make textures. The
 // thread starts with the first job; at destruction it finishes the job in
-// hand and the surfaces nobody took are freed.
+// hand and the surfaces nobody took are freed. In a browser page, which has
+// one thread, jobs run as they are handed over.
 class RasterWorker {
   public:
     // Draws and returns a new surface (null when it could not).
