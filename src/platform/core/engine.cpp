@@ -6,6 +6,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/game_object.h"
 #include "platform/core/life_cycle.h"
+#include "platform/core/start_up_marks.h"
 #include "platform/input/event_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/store.h"
@@ -60,10 +61,14 @@ Engine::Engine(EngineOptions options)
         log_.openFile(options_.dataDir / "atelier.log");
         storeFile = options_.dataDir / "prefs.sqlite3";
     }
-    store_ = std::make_unique<Store>(storeFile, log_);
+    {
+        StartUpMarks::Step step("store");
+        store_ = std::make_unique<Store>(storeFile, log_);
+    }
     tweens_ = std::make_unique<TweenManager>();
     physics_ = std::make_unique<PhysicsWorld>();
     input_ = std::make_unique<EventSystem>();
+    StartUpMarks::Step step("audio");
     audio_ = std::make_unique<AudioDevice>(options_.silentAudio);
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/start_up_marks.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -142,7 +144,10 @@ bool Renderer::prepare(const Image& image) {
 }
 
 bool Renderer::drawFrame(SceneManager& scenes) {
-    if (drawsEveryFrame_) prepareNewScenes(scenes);
+    if (drawsEveryFrame_) {
+        StartUpMarks::Step step("pictures");
+        prepareNewScenes(scenes);
+    }
     const long texturesBefore = textureChanges();
     frameList_.clear();
     // A photo's frame draws its subject alone.
