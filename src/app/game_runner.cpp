@@ -170,6 +170,8 @@ bool GameRunner::setUp(std::string& error) {
     eo.seed = options_.seed;
     eo.silentAudio = options_.headless;
     eo.echoLevel = consoleLevel();
+    // The store opens while the window does; the first scene reads it.
+    eo.openStoreInBackground = !options_.headless;
     engine_ = std::make_unique<engine::Engine>(eo);
     return setUpServices(error) && openOutput(error) && readBuildList(error);
 }

@@ -61,10 +61,15 @@ Engine::Engine(EngineOptions options)
         log_.openFile(options_.dataDir / "atelier.log");
         storeFile = options_.dataDir / "prefs.sqlite3";
     }
-    {
+    auto openStore = [storeFile, &log = log_] {
         StartUpMarks::Step step("store");
-        store_ = std::make_unique<Store>(storeFile, log_);
-    }
+        return std::make_unique<Store>(storeFile, log);
+    };
+    // The worker is the store's only user until the main thread takes it over.
+    if (options_.openStoreInBackground)
+        openingStore_ = std::async(std::launch::async, openStore);
+    else
+        store_ = openStore();
     tweens_ = std::make_unique<TweenManager>();
     physics_ = std::make_unique<PhysicsWorld>();
     input_ = std::make_unique<EventSystem>();
@@ -74,8 +79,13 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     scenes_.clear();
-    store_->commitFrame();
+    store().commitFrame();
     g_current = previous_;
+}
+
+Store& Engine::store() {
+    if (!store_) store_ = openingStore_.get();
+    return *store_;
 }
 
 Engine& Engine::current() {
@@ -125,7 +135,7 @@ void Engine::frame(double realDelta) {
     if (render_) render_();
     scheduler_.endOfFrame();
     flushDestroys();
-    store_->commitFrame();
+    store().commitFrame();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/engine.h"
 #include "platform/core/start_up_marks.h"
@@ -30,6 +31,13 @@ glm::ivec2 fitToDisplay(glm::ivec2 size) {
 }
 
 }  // namespace
+
+void GameWindow::prepareProcess() {
+    // The game takes no typed text, so X11 need not parse the locale's table
+    // of compose-key sequences when SDL opens its input method: that alone was
+    // more than half of opening the display. A player's own setting stays.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
 
 std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error) {
     StartUpMarks::Step openStep("window");
