@@ -145,6 +145,9 @@ TEST_F(AppTest, BadArgumentsGiveOneMessageAndStatusTwo) {
         {{"--headless", "--consent", "maybe", "--data-dir", dataDir}, "atelier: --consent"},
         {{"--headless", "--ads", "generous", "--data-dir", dataDir},
          "atelier: --ads: \"generous\""},
+        // In the window the store is still opening on its worker when these end the run.
+        {{"--ads", "generous", "--data-dir", dataDir}, "atelier: --ads: \"generous\""},
+        {{"--scene", "Nowhere", "--data-dir", dataDir}, "atelier: no scene named \"Nowhere\""},
         {{"--headless", "--script", (dir / "missing.jsonl").string()}, "atelier: --script"},
         {{"--headless", "--width", "12"}, "atelier: --width"},
     };
