@@ -170,8 +170,11 @@ bool GameRunner::setUp(std::string& error) {
     eo.seed = options_.seed;
     eo.silentAudio = options_.headless;
     eo.echoLevel = consoleLevel();
-    // The store opens while the window does; the first scene reads it.
+#ifndef __EMSCRIPTEN__
+    // The store opens while the window does; the first scene reads it. (The
+    // browser build has no threads.)
     eo.openStoreInBackground = !options_.headless;
+#endif
     engine_ = std::make_unique<engine::Engine>(eo);
     return setUpServices(error) && openOutput(error) && readBuildList(error);
 }
