@@ -1,5 +1,6 @@
 #include "platform/core/start_up_marks.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -22,7 +23,8 @@ struct Marks {
     std::mutex mutex;
     std::vector<Mark> marks;
     bool printing = false;
-    bool finished = false;
+    // Read without the lock: every later frame's steps stop at it.
+    std::atomic<bool> finished = false;
 };
 
 Marks& marks() {
@@ -43,6 +45,7 @@ void StartUpMarks::point(const char* name) {
 
 void StartUpMarks::record(const char* name, Clock::time_point begin, Clock::time_point end) {
     Marks& m = marks();
+    if (m.finished) return;
     std::lock_guard lock(m.mutex);
     if (!m.finished && m.marks.size() < kMostMarks) m.marks.push_back({name, begin, end});
 }
@@ -54,11 +57,11 @@ void StartUpMarks::setPrinting(bool on) {
 }
 
 void StartUpMarks::finish() {
-    const std::string lines = report();
     Marks& m = marks();
-    std::lock_guard lock(m.mutex);
     if (m.finished) return;
-    m.finished = true;
+    const std::string lines = report();
+    std::lock_guard lock(m.mutex);
+    if (m.finished.exchange(true)) return;
     m.marks = {};
     if (m.printing) {
         std::fputs(lines.c_str(), stdout);
