@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/start_up_marks.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -109,27 +111,42 @@ void Renderer::setDrawsEveryFrame(bool on) {
 
 void Renderer::prepareNewScenes(SceneManager& scenes) {
     const std::vector<Scene*> live = scenes.scenes();
-    for (Scene* scene : live)
-        if (std::find(preparedScenes_.begin(), preparedScenes_.end(), scene) ==
-            preparedScenes_.end()) {
-            prepare(*scene);
-            lookAheadDue_ = true;  // once its behaviours have started
-        }
+    auto isIn = [](const std::vector<Scene*>& list, const Scene* scene) {
+        return std::find(list.begin(), list.end(), scene) != list.end();
+    };
+    for (Scene* scene : hiddenLater_)
+        if (isIn(live, scene)) prepareHidden(*scene);
+    hiddenLater_.clear();
+    // The player waits for the window's first frame at start-up: it makes
+    // only what it shows, and the pictures still hidden come a frame later.
+    const bool firstFrame = frame_ == 0;
+    for (Scene* scene : live) {
+        if (isIn(preparedScenes_, scene)) continue;
+        lookAheadDue_ = true;  // once its behaviours have started
+        if (!prepareShown(*scene)) continue;
+        if (firstFrame)
+            hiddenLater_.push_back(scene);
+        else
+            prepareHidden(*scene);
+    }
     preparedScenes_ = live;
 }
 
-// Every picture of the scene made at the size it has now, as far as the
-// sprite budget goes: those on screen first, then the hidden ones nearest
-// to showing.
-void Renderer::prepare(const Scene& scene) {
+// Every picture of the scene on screen made at the size it has now, as far
+// as the sprite budget goes; false once the budget is full.
+bool Renderer::prepareShown(const Scene& scene) {
     bool room = true;
     scene.forEachObject([&](GameObject& object) {
-        if (!object.activeInHierarchy()) return;
+        if (!room || !object.activeInHierarchy()) return;
         for (const auto& component : object.components())
             if (const auto* image = dynamic_cast<const Image*>(component.get()))
                 room = room && prepare(*image);
     });
-    if (!room) return;
+    return room;
+}
+
+// The scene's hidden pictures, nearest to showing first, as far as the budget goes.
+void Renderer::prepareHidden(const Scene& scene) {
     for (const Image* image : hiddenPictures(scene))
         if (!prepare(*image)) return;
 }
@@ -199,6 +216,7 @@ bool Renderer::prepare(const Image& image) {
 
 bool Renderer::drawFrame(SceneManager& scenes) {
     if (drawsEveryFrame_) {
+        StartUpMarks::Step step("pictures");
         const bool lookAheadNow = lookAheadDue_;
         lookAheadDue_ = false;
         prepareNewScenes(scenes);

@@ -74,7 +74,8 @@ class Renderer : public Painter {
     static constexpr size_t kSpriteScreens = 16;
 
     void prepareNewScenes(SceneManager& scenes);
-    void prepare(const Scene& scene);
+    bool prepareShown(const Scene& scene);
+    void prepareHidden(const Scene& scene);
     bool prepare(const Image& image);
     void lookAhead(SceneManager& scenes);
     static std::pair<int, int> nearness(const GameObject& object);
@@ -103,6 +104,7 @@ class Renderer : public Painter {
     DrawList lastList_;
     SDL_Texture* picture_ = nullptr;      // the frame, where the target does not keep it
     std::vector<Scene*> preparedScenes_;  // the live scenes whose art is made
+    std::vector<Scene*> hiddenLater_;     // scenes of the first frame, their hidden art
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<PixelTextureCache> pixelTextures_;
