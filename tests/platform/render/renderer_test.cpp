@@ -626,6 +626,19 @@ TEST_F(RendererTest, PixelBufferIsUploadedOnlyWhenItChanged) {
     EXPECT_EQ(surface.renderer().pixelUploads(), 2);
 }
 
+// A turned code-made picture is drawn as triangles: its rewrite must still
+// count as a change of the frame.
+TEST_F(RendererTest, TurnedPixelBufferIsRedrawnWhenItChanges) {
+    GameObject& go = rect("Swatch", {200, 200});
+    go.transform().setLocalEulerAngles({0, 0, 30});
+    Swatch& swatch = go.addComponent<Swatch>();
+    draw();
+    EXPECT_EQ(across(go, {0.5f, 0.5f}), Rgb(0, 255, 0));
+    swatch.pixels.fill({255, 0, 0, 255});
+    draw();
+    EXPECT_EQ(across(go, {0.5f, 0.5f}), Rgb(255, 0, 0));
+}
+
 // A code-made picture rewritten in part is uploaded only there, and must
 // still show as the whole picture does, mirrored or not.
 TEST_F(RendererTest, PixelBufferRewrittenInPartMatchesAWholeUpload) {
