@@ -119,6 +119,16 @@ void keepPixels(SDL_Texture* t, SDL_Surface* from) {
     it->second.exact.clear();
 }
 
+// A rewrite of part of the texture: the kept pixels follow it.
+void keepPart(SDL_Texture* t, SDL_Surface* part, SDL_Rect at) {
+    auto it = textures().find(t);
+    if (it == textures().end() || !it->second.pixels || !part) return;
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(part, nullptr, it->second.pixels, &at);
+    for (auto& [size, copy] : it->second.exact) SDL_DestroyTexture(copy);
+    it->second.exact.clear();
+}
+
 // The texture's pixels scaled once to exactly w x h, with its draw settings.
 SDL_Texture* exactCopy(SDL_Renderer* target, SDL_Texture* t, int w, int h) {
     auto it = textures().find(t);
@@ -181,14 +191,18 @@ extern "C" int SDL_UpdateTexture(SDL_Texture* t, const SDL_Rect* rect, const voi
     static auto next =
         real<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
     const int result = next(t, rect, pixels, pitch);
-    if (gReference && !rect) {
+    if (gReference) {
         Uint32 format;
         int w, h;
         SDL_QueryTexture(t, &format, nullptr, &w, &h);
         gCounting = false;
+        if (rect) w = rect->w, h = rect->h;
         SDL_Surface* view =
             SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), w, h, 32, pitch, format);
-        keepPixels(t, view);
+        if (rect)
+            keepPart(t, view, *rect);
+        else
+            keepPixels(t, view);
         SDL_FreeSurface(view);
         gCounting = true;
     }
