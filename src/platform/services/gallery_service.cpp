@@ -286,20 +286,15 @@ constexpr glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
 constexpr glm::vec4 kRose{0.941f, 0.384f, 0.573f, 1.0f};
 constexpr glm::vec4 kPlum{0.416f, 0.106f, 0.302f, 1.0f};
 
-// A picture file as a sprite the renderer draws (named by path and time, so
-// a file saved again under the same name is not taken for the old one).
-// Nothing for a file the game would refuse to decode.
-Sprite pictureSprite(const fs::path& file) {
-    std::string refusal;
-    const auto picture = PictureFile::inspect(file, refusal);
-    if (!picture) return nullptr;
-    std::error_code ec;
-    const auto stamp = fs::last_write_time(file, ec).time_since_epoch().count();
-    auto sprite = std::make_shared<SpriteData>();
-    sprite->name = "gallery:" + file.string() + "@" + std::to_string(static_cast<long long>(stamp));
-    sprite->file = file;
-    sprite->nativeSize = glm::vec2(picture->width(), picture->height());
-    return sprite;
+constexpr int kThumbSize = 250;
+
+// A picture file as a thumbnail the renderer draws: a copy scaled down the
+// way a picked picture is (the renderer stretches only full-colour copies,
+// and nine whole photos need not be kept for a panel of small ones).
+// Nothing for a file the game would refuse to open.
+Sprite thumbnailOf(const fs::path& file) {
+    auto picture = GalleryService::current().LoadImageAtPath(file, kThumbSize);
+    return picture ? picture->sprite : nullptr;
 }
 
 }  // namespace
@@ -332,10 +327,10 @@ GalleryService::Picker GalleryService::scenePicker() {
             GameObject& frame = makeRect(panel, "Picture" + std::to_string(i), {0.5f, 0.5f},
                                          {0.5f, 0.5f}, {0.5f, 0.5f}, {270, 270}, cell);
             addImage(frame, kRose);
-            GameObject& thumb =
-                makeRect(frame, "Thumb", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
+            GameObject& thumb = makeRect(frame, "Thumb", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                         {kThumbSize, kThumbSize});
             Image& image = addImage(thumb, glm::vec4(1.0f));
-            image.sprite = pictureSprite(pictures[static_cast<size_t>(i)]);
+            image.sprite = thumbnailOf(pictures[static_cast<size_t>(i)]);
             if (!image.sprite) image.color = kPlumVeil;  // a file the game will not open
             image.preserveAspect = true;
             image.raycastTarget = false;
