@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/engine.h"
+#include "platform/core/start_up_marks.h"
 #include "platform/render/game_window.h"
 #include "platform/render/headless_surface.h"
 #include "platform/render/screen_capture.h"
@@ -20,6 +21,7 @@ struct FrameOutput::Impl {
     void draw() {
         if (!engine::Engine::exists()) return;
         engine::SceneManager& scenes = engine::Engine::current().scenes();
+        engine::StartUpMarks::Step step("draw");
         if (surface) surface->draw(scenes);
         if (window) window->draw(scenes);
         current = drawnSincePresent = true;
@@ -97,8 +99,12 @@ void FrameOutput::present() {
     impl_->ensureAttached(*this);
     if (!impl_->window) return;  // headless frames are drawn when read
     if (!impl_->drawnSincePresent) impl_->draw();
-    impl_->window->present();
+    {
+        engine::StartUpMarks::Step step("present");
+        impl_->window->present();
+    }
     impl_->drawnSincePresent = false;
+    engine::StartUpMarks::finish();
 }
 
 bool FrameOutput::savePng(const std::filesystem::path& file) {
