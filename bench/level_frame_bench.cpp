@@ -34,9 +34,11 @@
 #include "platform/core/engine.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
+#include "platform/files/scratch_folder.h"
 #include "platform/render/headless_surface.h"
 #include "platform/render/screen_capture.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/services/gallery_service.h"
 #include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 
@@ -324,6 +326,14 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
     settings.ads = args.ads;
     settings.consent = args.consent;
     if (!services.configure(settings, error)) return {};
+    // The album, its picker and the folder for the copies it shows, as the
+    // game has them: the level scripts pick the photo they have just taken.
+    const auto photos = std::filesystem::temp_directory_path() / "atelier-frame-bench-photos";
+    std::filesystem::remove_all(photos);
+    engine::ScratchFolder scratch(photos);
+    engine::GalleryService gallery;
+    gallery.setRoot(photos / "gallery");
+    gallery.setInteractivePicker(engine::GalleryService::scenePicker());
     engine::HeadlessSurface surface(kScreen);
     drawLikeTheWindow(surface.renderer());
     auto& scenes = engine.scenes();
