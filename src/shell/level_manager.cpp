@@ -8,6 +8,7 @@
 #include "platform/core/singleton.h"
 #include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
+#include "platform/render/art_ahead.h"
 #include "platform/tween/designer_tween.h"
 #include "shell/scene_flow.h"
 #include "shell/stored_keys.h"
@@ -34,6 +35,8 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::Start() {
+    // The flash shows at every phase change: its art stays made between them.
+    if (blink) engine::ArtAhead::instance().keepReady(*blink);
     if (b || !keys::OrderIndex.exists()) return;
     const int index = keys::OrderIndex.read();
     if (index < 0 || index >= static_cast<int>(Level.size()) || !Level[index]) {
@@ -52,6 +55,10 @@ void LevelManager::Blink() {
     if (!blink) return;
     blink->setActive(true);
     engine::DesignerTween::Restart(*blink, "In");
+}
+
+void LevelManager::CompletionComesNext() {
+    if (CompletionPanel) engine::ArtAhead::instance().prepare(*CompletionPanel);
 }
 
 engine::GameObject* LevelManager::openLevel() const {

@@ -35,6 +35,9 @@ class LevelManager : public engine::Behaviour {
     void ShowCompletion();
     // The flash between phases: shows `blink` and restarts its "In".
     void Blink();
+    // The open level's last phase began: the completion screen is the next
+    // to show, so the window makes its pictures ahead of use.
+    void CompletionComesNext();
 
     // The level root on screen, or null: no level opened, or the completion
     // screen is up or on its way.
