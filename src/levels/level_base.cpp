@@ -12,12 +12,9 @@ void LevelBase::PhaseChange(int i) {
     kit::sound(0);
     if (LevelManager* frame = LevelManager::instance()) frame->Blink();
     for (const auto& phase : phases) kit::setActive(phase.get(), false);
-    if (i >= 0 && i < static_cast<int>(phases.size())) {
+    if (i >= 0 && i < static_cast<int>(phases.size()))
         kit::setActive(phases[static_cast<size_t>(i)].get(), true);
-        const bool last = i + 1 == static_cast<int>(phases.size());
-        if (LevelManager* frame = LevelManager::instance(); frame && last)
-            frame->CompletionComesNext();
-    } else
+    else
         designerError("no phase " + std::to_string(i));
 }
 

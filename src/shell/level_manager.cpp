@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "levels/level_base.h"
 #include "monetisation/ads_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -45,6 +46,7 @@ void LevelManager::Start() {
         return;
     }
     Level[index]->setActive(true);
+    openScript_ = Level[index]->getComponentInChildren<LevelBase>(true);
 }
 
 void LevelManager::Ads() {
@@ -57,7 +59,14 @@ void LevelManager::Blink() {
     engine::DesignerTween::Restart(*blink, "In");
 }
 
-void LevelManager::CompletionComesNext() {
+// Once the open level's last phase is on, the completion screen is the next
+// to show: the window makes its pictures ahead of use.
+void LevelManager::Update() {
+    LevelBase* script = openScript_.get();
+    if (!script || script->phases.empty()) return;
+    const engine::GameObject* last = script->phases.back().get();
+    if (!last || !last->activeInHierarchy()) return;
+    openScript_ = nullptr;
     if (CompletionPanel) engine::ArtAhead::instance().prepare(*CompletionPanel);
 }
 

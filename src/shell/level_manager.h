@@ -12,6 +12,8 @@ class ParticleSystem;
 
 namespace game {
 
+class LevelBase;
+
 // The frame of the level scene: it opens the level the player chose (the
 // stored "Order_index") and holds the effects every level shares: the
 // flash between phases, the spark after a good step, the completion burst.
@@ -35,9 +37,6 @@ class LevelManager : public engine::Behaviour {
     void ShowCompletion();
     // The flash between phases: shows `blink` and restarts its "In".
     void Blink();
-    // The open level's last phase began: the completion screen is the next
-    // to show, so the window makes its pictures ahead of use.
-    void CompletionComesNext();
 
     // The level root on screen, or null: no level opened, or the completion
     // screen is up or on its way.
@@ -50,6 +49,7 @@ class LevelManager : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void reflect(engine::Reflector<LevelManager>& r);
@@ -58,6 +58,7 @@ class LevelManager : public engine::Behaviour {
     engine::Task completionAfterAd();
 
     bool completing_ = false;
+    engine::Ref<LevelBase> openScript_;  // the opened level's script, until its last phase
 };
 
 }  // namespace game
