@@ -63,8 +63,10 @@ FrameOutput::FrameOutput(bool headless, int width, int height) : impl_(std::make
 
 FrameOutput::~FrameOutput() {
     if (impl_->attached && engine::Engine::exists() &&
-        &engine::Engine::current() == impl_->attached)
+        &engine::Engine::current() == impl_->attached) {
         impl_->attached->setRenderHook(nullptr);
+        impl_->attached->mainThread().setWakeUp(nullptr);
+    }
     if (ready()) engine::ScreenCapture::instance().clearSource();
 }
 
@@ -85,6 +87,7 @@ void FrameOutput::attach(engine::Engine& engine) {
     engine.screen().set(size.x, size.y);
     Impl* impl = impl_.get();
     engine.setRenderHook([impl] { impl->renderStep(); });
+    if (impl->window) engine.mainThread().setWakeUp([impl] { impl->window->wakeUp(); });
 }
 
 bool FrameOutput::pollEvents() {
@@ -93,12 +96,17 @@ bool FrameOutput::pollEvents() {
     return impl_->window->pollEvents(engine::Engine::current());
 }
 
-void FrameOutput::present() {
+bool FrameOutput::present() {
     impl_->ensureAttached(*this);
-    if (!impl_->window) return;  // headless frames are drawn when read
+    if (!impl_->window) return false;  // headless frames are drawn when read
     if (!impl_->drawnSincePresent) impl_->draw();
-    impl_->window->present();
+    const bool shown = impl_->window->present();
     impl_->drawnSincePresent = false;
+    return shown;
+}
+
+void FrameOutput::waitForEvent(double seconds) {
+    if (impl_->window) impl_->window->waitForEvent(seconds);
 }
 
 bool FrameOutput::savePng(const std::filesystem::path& file) {

@@ -64,6 +64,7 @@ std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error
     w->keepsPicture_ = w->rendererName() == "software";
     w->renderer_->setTargetKeepsPicture(w->keepsPicture_);
     w->updateLayout();
+    w->wakeUpEvent_ = SDL_RegisterEvents(1);
     return w;
 }
 
@@ -245,11 +246,24 @@ glm::ivec2 GameWindow::windowSize() const {
 
 // A frame in which nothing changed is not shown again: the window keeps
 // showing the last one.
-void GameWindow::present() {
-    if (!drawnSincePresent_) return;
+bool GameWindow::present() {
+    if (!drawnSincePresent_) return false;
     SDL_RenderPresent(sdlRenderer_);
     drawnSincePresent_ = false;
     backBufferCurrent_ = keepsPicture_;
+    return true;
+}
+
+void GameWindow::waitForEvent(double seconds) {
+    const int ms = int(std::ceil(std::max(0.0, seconds) * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void GameWindow::wakeUp() {
+    if (wakeUpEvent_ == 0 || wakeUpEvent_ == uint32_t(-1)) return;
+    SDL_Event e{};
+    e.type = wakeUpEvent_;
+    SDL_PushEvent(&e);
 }
 
 RgbImage GameWindow::readPixels() {

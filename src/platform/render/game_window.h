@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -33,7 +34,13 @@ class GameWindow {
     // Handles window and input events; false once the player closed the window.
     bool pollEvents(Engine& engine);
     void draw(SceneManager& scenes);
-    void present();
+    // Shows the frame; false when nothing changed, so nothing was shown.
+    bool present();
+    // Sleeps until an event comes (input, a window event, wakeUp) or
+    // `seconds` pass; the event stays queued for pollEvents.
+    void waitForEvent(double seconds);
+    // Makes a waitForEvent return; safe from any thread.
+    void wakeUp();
     RgbImage readPixels();
 
     void toggleFullscreen();
@@ -70,6 +77,7 @@ class GameWindow {
     long long finger_ = 0;      // the finger that drives the pointer
     glm::vec2 lastPointer_{0};  // where the pointer was last sent, in screen pixels
     PointerObserver pointerObserver_;
+    uint32_t wakeUpEvent_ = 0;  // SDL's user event number for wakeUp
 };
 
 }  // namespace engine

@@ -84,7 +84,8 @@ Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
       sprites_(std::make_unique<SpriteCache>(target)),
       texts_(std::make_unique<TextCache>(target)),
-      pixelTextures_(std::make_unique<PixelTextureCache>(target)) {
+      pixelTextures_(std::make_unique<PixelTextureCache>(target)),
+      drawOrder_(std::make_unique<DrawOrder>()) {
     keepFreedMemoryForTheNextFrame();
 }
 
@@ -108,12 +109,12 @@ void Renderer::setDrawsEveryFrame(bool on) {
 }
 
 void Renderer::prepareNewScenes(SceneManager& scenes) {
-    const std::vector<Scene*> live = scenes.scenes();
+    const auto live = scenes.scenes();
     for (Scene* scene : live)
         if (std::find(preparedScenes_.begin(), preparedScenes_.end(), scene) ==
             preparedScenes_.end())
             prepare(*scene);
-    preparedScenes_ = live;
+    preparedScenes_.assign(live.begin(), live.end());
 }
 
 // Every picture of the scene made at the size it has now, those on screen
@@ -147,7 +148,7 @@ bool Renderer::drawFrame(SceneManager& scenes) {
     frameList_.clear();
     // A photo's frame draws its subject alone.
     const ScreenCapture& capture = ScreenCapture::instance();
-    for (const DrawEntry& entry : drawOrder(scenes))
+    for (const DrawEntry& entry : drawOrder_->build(scenes))
         if (capture.shows(*entry.component)) drawEntry(entry);
     sprites_->endFrame();
     texts_->endFrame();

@@ -18,6 +18,7 @@ struct DrawEntry;
 class SpriteCache;
 class TextCache;
 class PixelTextureCache;
+class DrawOrder;
 
 // Draws the UI of every live scene through an SDL renderer: the window's
 // (GPU or software) or a software surface's, with the same code either way.
@@ -98,6 +99,7 @@ class Renderer : public Painter {
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<PixelTextureCache> pixelTextures_;
+    std::unique_ptr<DrawOrder> drawOrder_;  // its storage kept from frame to frame
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/tween/sequence_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/tween/tween_manager.h"
 
@@ -84,6 +85,18 @@ void SequencePlayer::update(double dt) {
     sweep();
     const size_t count = sequences_.size();  // sequences made by callbacks wait a frame
     for (size_t i = 0; i < count; ++i) advance(*sequences_[i], dt);
+}
+
+double SequencePlayer::secondsUntilDue(double timeScale) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& s : sequences_) {
+        if (s->killed || !s->owner) continue;
+        if (!s->runningTweens.empty()) return 0.0;
+        // The next step, or the end of a closing interval (its completion).
+        const double next = s->nextStep < s->steps.size() ? s->steps[s->nextStep].start : s->end;
+        if (timeScale > 0) due = std::min(due, std::max(0.0, next - s->time) / timeScale);
+    }
+    return due;
 }
 
 // Callbacks run inside this walk may kill the sequence, complete it, destroy

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/tween/sequence_player.h"
@@ -55,6 +56,24 @@ void TweenManager::update(double gameDelta, double realDelta) {
     const size_t count = tweens_.size();  // tweens added by callbacks wait a frame
     for (size_t i = 0; i < count; ++i) step(i, gameDelta, realDelta);
     sequences_->update(gameDelta);
+}
+
+double TweenManager::secondsUntilDue(double timeScale) const {
+    double due = sequences_->secondsUntilDue(timeScale);
+    for (const TweenRecord& t : tweens_) {
+        if (t.killed || t.sequenced || !t.playing || !t.targetAlive()) continue;
+        double wait = 0.0;  // a tween under way moves every frame
+        if (!t.begun)
+            wait = t.delayLeft;
+        else if (t.kind == TweenKind::Delay)  // a timer: only its end does anything
+            wait = t.loops < 0 ? std::numeric_limits<double>::infinity()
+                               : double(t.loops - t.loopsDone) * t.duration - t.elapsed;
+        if (!t.realTime)
+            wait = timeScale > 0 ? wait / timeScale : std::numeric_limits<double>::infinity();
+        due = std::min(due, std::max(0.0, wait));
+        if (due <= 0.0) return 0.0;
+    }
+    return due;
 }
 
 void TweenManager::step(size_t i, double gameDelta, double realDelta) {

@@ -53,6 +53,10 @@ class TweenManager {
 
     // Tweens not yet finished or killed.
     size_t activeCount() const;
+    // Real seconds until a tween or sequence next changes something, at this
+    // time scale: 0 while one is moving, the time left for one that waits
+    // (a delay, a timer), infinity when none is playing.
+    double secondsUntilDue(double timeScale) const;
 
     // For the tween-making functions and handles.
     TweenHandle add(TweenRecord record);
