@@ -60,8 +60,13 @@ std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
     w->renderer_->setDrawsEveryFrame(true);
     // SDL's software renderer draws into the window's own picture, which
-    // stays between frames; a GPU's back buffer does not.
-    w->keepsPicture_ = w->rendererName() == "software";
+    // stays between frames; a GPU's back buffer does too where only the
+    // changed part is shown and no buffers are swapped.
+    w->partialPresent_ = PartialPresent::find(w->sdlRenderer_);
+    w->keepsPicture_ = w->rendererName() == "software" || w->partialPresent_;
+    if (Engine::exists())
+        log().info("Window: " + w->rendererName() + " renderer" +
+                   (w->partialPresent_ ? ", showing only what changed" : ""));
     w->renderer_->setTargetKeepsPicture(w->keepsPicture_);
     w->updateLayout();
     w->wakeUpEvent_ = SDL_RegisterEvents(1);
@@ -248,7 +253,10 @@ glm::ivec2 GameWindow::windowSize() const {
 // showing the last one.
 bool GameWindow::present() {
     if (!drawnSincePresent_) return false;
-    SDL_RenderPresent(sdlRenderer_);
+    if (partialPresent_)
+        partialPresent_->show(renderer_->lastDrawnArea());
+    else
+        SDL_RenderPresent(sdlRenderer_);
     drawnSincePresent_ = false;
     backBufferCurrent_ = keepsPicture_;
     return true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/partial_present.h"
 #include "platform/render/renderer.h"
 
 struct SDL_Window;
@@ -65,6 +66,7 @@ class GameWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PartialPresent> partialPresent_;  // null: whole frames are swapped
     glm::ivec2 frameOffset_{0};
     glm::ivec2 frameSize_{1};
     glm::vec2 pixelsPerPoint_{1.0f};

@@ -167,10 +167,13 @@ bool Renderer::drawFrame(SceneManager& scenes) {
     if (full) {
         clearWholeTarget();
         lastList_.replay(target_, nullptr);
+        drawnArea_ = {0, 0, 0, 0};
+        SDL_GetRendererOutputSize(target_, &drawnArea_.w, &drawnArea_.h);
     } else {
         const SDL_Rect region = *changed;
         clearRegion(region);
         lastList_.replay(target_, &region);
+        drawnArea_ = {region.x + frameOffset_.x, region.y + frameOffset_.y, region.w, region.h};
     }
     SDL_RenderSetClipRect(target_, nullptr);
     if (picture) showPicture(picture);

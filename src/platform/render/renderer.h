@@ -51,6 +51,9 @@ class Renderer : public Painter {
     void setTargetKeepsPicture(bool keeps) { targetKeepsPicture_ = keeps; }
     // The next frame is drawn whole (the target lost its picture).
     void invalidate() { wholeFrameStale_ = true; }
+    // What the last frame drawn covered on the target, in target pixels
+    // (the whole target when it was drawn whole).
+    const SDL_Rect& lastDrawnArea() const { return drawnArea_; }
     // The frame as drawn (reads back from the target).
     RgbImage readPixels() const;
 
@@ -92,6 +95,7 @@ class Renderer : public Painter {
     bool drawsEveryFrame_ = false;
     bool targetKeepsPicture_ = true;
     bool wholeFrameStale_ = true;
+    SDL_Rect drawnArea_{0, 0, 0, 0};
     DrawList frameList_;  // this frame's draw calls, then the last frame's
     DrawList lastList_;
     SDL_Texture* picture_ = nullptr;      // the frame, where the target does not keep it

@@ -59,17 +59,20 @@ void TweenManager::update(double gameDelta, double realDelta) {
 }
 
 double TweenManager::secondsUntilDue(double timeScale) const {
+    constexpr double never = std::numeric_limits<double>::infinity();
     double due = sequences_->secondsUntilDue(timeScale);
     for (const TweenRecord& t : tweens_) {
         if (t.killed || t.sequenced || !t.playing || !t.targetAlive()) continue;
-        double wait = 0.0;  // a tween under way moves every frame
+        const double scale = t.realTime ? 1.0 : timeScale;
+        if (scale <= 0) continue;  // stopped with the game's clock
+        double wait = 0.0;         // a tween under way moves every frame
         if (!t.begun)
-            wait = t.delayLeft;
+            wait = t.delayLeft / scale;
         else if (t.kind == TweenKind::Delay)  // a timer: only its end does anything
-            wait = t.loops < 0 ? std::numeric_limits<double>::infinity()
-                               : double(t.loops - t.loopsDone) * t.duration - t.elapsed;
-        if (!t.realTime)
-            wait = timeScale > 0 ? wait / timeScale : std::numeric_limits<double>::infinity();
+            wait = t.loops < 0 ? never
+                               : (double(t.loops - t.loopsDone) * t.duration - t.elapsed) / scale;
+        else if (t.loops < 0)
+            wait = kAmbientStep;
         due = std::min(due, std::max(0.0, wait));
         if (due <= 0.0) return 0.0;
     }

@@ -70,12 +70,6 @@ TEST_F(NextDueTest, EachKindOfWorkIsDueWhenItRuns) {
     } cases[] = {
         {"a running tween", 1, [](Stage& t, int&) { engine::DOMoveX(t.object.transform(), 5, 1); },
          0},
-        {"an endless pulse", 1,
-         [](Stage& t, int&) {
-             engine::DOScale(t.object.transform(), 1.05f, 0.7f)
-                 .SetLoops(-1, engine::LoopType::Yoyo);
-         },
-         0},
         {"a tween's delay", 1,
          [](Stage& t, int&) { engine::DOMoveX(t.object.transform(), 5, 1).SetDelay(0.5f); }, 0.5},
         {"a tween's delay at half speed", 0.5,
@@ -151,6 +145,16 @@ TEST_F(NextDueTest, WorkPostedFromAnotherThreadIsDueAndWakesTheWindow) {
     EXPECT_EQ(due(), 0.0);
     frames(1);
     EXPECT_EQ(due(), kNever);
+}
+
+TEST_F(NextDueTest, AnEndlessPulseAloneSteps30TimesASecond) {
+    GameObject& button = GameObject::create(scene(), "Button");
+    engine::DOScale(button.transform(), 1.05f, 0.7f).SetLoops(-1, engine::LoopType::Yoyo);
+    frames(1);
+    EXPECT_DOUBLE_EQ(due(), 1.0 / 30);
+    engine::DOMoveX(object.transform(), 5, 1);
+    frames(1);
+    EXPECT_EQ(due(), 0.0) << "anything else moving draws every frame";
 }
 
 TEST_F(NextDueTest, PausedTweensAndAStoppedClockWaitForNothing) {
