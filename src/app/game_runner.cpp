@@ -371,8 +371,8 @@ int GameRunner::runWindow() {
         } else {
             running = frame(dt);
         }
-        const bool shown = output_->present();
-        const double idle = shown ? 0.0 : idleSeconds();
+        output_->present();
+        const double idle = idleSeconds();
         if (idle > kFrameSeconds) {
             const auto sleepStart = Clock::now();
             output_->waitForEvent(idle - std::chrono::duration<double>(sleepStart - now).count());
@@ -384,9 +384,9 @@ int GameRunner::runWindow() {
     return finish();
 }
 
-// How long the window may sleep after a frame that showed nothing new:
-// until the engine's next timer, tween or sequence step is due (input wakes
-// it at once), never more than kLongestIdleSleep.
+// How long the window may sleep after a frame: until the engine's next
+// timer, tween, sequence or ambient step is due (input wakes it at once),
+// never more than kLongestIdleSleep.
 double GameRunner::idleSeconds() {
     if (engine::ScreenCapture::instance().hasPendingRequests()) return 0.0;
     return std::min(engine_->secondsUntilDue(), kLongestIdleSleep);

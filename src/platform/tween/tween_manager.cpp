@@ -58,6 +58,16 @@ void TweenManager::update(double gameDelta, double realDelta) {
     sequences_->update(gameDelta);
 }
 
+namespace {
+// A timer, or a tween with nowhere to go (a bar filled to where it already
+// is): until it ends, its steps change nothing on screen.
+bool movesNothing(const TweenRecord& t) {
+    if (t.kind == TweenKind::Delay) return true;
+    const bool hasPath = t.kind == TweenKind::Jump || t.kind == TweenKind::Shake;
+    return !hasPath && t.from == t.to;
+}
+}  // namespace
+
 double TweenManager::secondsUntilDue(double timeScale) const {
     constexpr double never = std::numeric_limits<double>::infinity();
     double due = sequences_->secondsUntilDue(timeScale);
@@ -68,7 +78,7 @@ double TweenManager::secondsUntilDue(double timeScale) const {
         double wait = 0.0;         // a tween under way moves every frame
         if (!t.begun)
             wait = t.delayLeft / scale;
-        else if (t.kind == TweenKind::Delay)  // a timer: only its end does anything
+        else if (movesNothing(t))  // a timer: only its end does anything
             wait = t.loops < 0 ? never
                                : (double(t.loops - t.loopsDone) * t.duration - t.elapsed) / scale;
         else if (t.loops < 0)

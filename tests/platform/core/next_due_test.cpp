@@ -77,6 +77,8 @@ TEST_F(NextDueTest, EachKindOfWorkIsDueWhenItRuns) {
         {"a timer tween", 1,
          [](Stage&, int& fired) { engine::DOVirtualDelayedCall(0.75f, [&fired] { ++fired; }); },
          0.75},
+        {"a tween with nowhere to go", 1,
+         [](Stage& t, int&) { engine::DOMoveX(t.object.transform(), 0, 0.5f); }, 0.5},
         {"a sequence's delayed step", 1,
          [](Stage& t, int& fired) {
              engine::DOSequence(t.object).AppendInterval(0.4f).AppendCallback(
