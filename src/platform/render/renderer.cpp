@@ -159,9 +159,9 @@ bool Renderer::drawFrame(SceneManager& scenes) {
     SDL_Texture* picture = keptPicture();
     const bool full = wholeFrameStale_ || (!targetKeepsPicture_ && !picture) ||
                       textureChanges() != texturesBefore;
-    const std::optional<SDL_Rect> changed = frameList_.changedFrom(lastList_);
+    const ChangedAreas changed = frameList_.changedFrom(lastList_);
     std::swap(frameList_, lastList_);
-    if (!full && (!changed || SDL_RectEmpty(&*changed))) return false;
+    if (!full && changed.empty()) return false;
     wholeFrameStale_ = false;
     if (picture) SDL_SetRenderTarget(target_, picture);
     if (full) {
@@ -170,10 +170,12 @@ bool Renderer::drawFrame(SceneManager& scenes) {
         drawnArea_ = {0, 0, 0, 0};
         SDL_GetRendererOutputSize(target_, &drawnArea_.w, &drawnArea_.h);
     } else {
-        const SDL_Rect region = *changed;
-        clearRegion(region);
-        lastList_.replay(target_, &region);
-        drawnArea_ = {region.x + frameOffset_.x, region.y + frameOffset_.y, region.w, region.h};
+        for (const SDL_Rect& region : changed) {
+            clearRegion(region);
+            lastList_.replay(target_, &region);
+        }
+        const SDL_Rect all = changed.bounds();
+        drawnArea_ = {all.x + frameOffset_.x, all.y + frameOffset_.y, all.w, all.h};
     }
     SDL_RenderSetClipRect(target_, nullptr);
     if (picture) showPicture(picture);
