@@ -127,13 +127,19 @@ void SequencePlayer::advance(SequenceRecord& s, double dt) {
 void SequencePlayer::driveRunning(SequenceRecord& s, double to) {
     const double dt = std::max(0.0, to - s.time);
     s.time = std::max(s.time, to);
-    const auto running = s.runningTweens;
+    // A copy, as callbacks may append to the sequence; its storage is kept
+    // for the next frame (a callback driving another sequence just makes its own).
+    auto running = std::move(runningCopy_);
+    running.assign(s.runningTweens.begin(), s.runningTweens.end());
     for (const auto& [tween, end] : running) {
         if (dt > 0.0) tweens_.drive(tween, dt);
-        if (s.killed) return;
+        if (s.killed) break;
         if (s.time >= end && tweens_.find(tween)) tweens_.killTween(tween, true);
-        if (s.killed) return;
+        if (s.killed) break;
     }
+    running.clear();
+    runningCopy_ = std::move(running);
+    if (s.killed) return;
     std::erase_if(s.runningTweens, [this](const auto& r) { return !tweens_.find(r.first); });
 }
 

@@ -73,6 +73,7 @@ class SequencePlayer {
     std::vector<std::unique_ptr<SequenceRecord>> sequences_;
     uint64_t nextSerial_ = 1;
     bool needsSweep_ = false;
+    std::vector<std::pair<uint64_t, double>> runningCopy_;  // driveRunning's, kept
 };
 
 }  // namespace engine
