@@ -129,7 +129,8 @@ void Engine::frame(double realDelta) {
 
 double Engine::secondsUntilDue() {
     if (!startQueue_.empty() || !destroyQueue_.empty() || scenes_.changePending() ||
-        mainThread_.hasPending() || input_->isPointerDown() || physics_->contactCount() > 0)
+        mainThread_.hasPending() || input_->hasQueuedInput() || input_->isPointerDown() ||
+        physics_->contactCount() > 0)
         return 0.0;
     for (const Ref<Behaviour>& b : liveBehaviours())
         if (b->updatesEveryFrame()) return 0.0;

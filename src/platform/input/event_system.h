@@ -54,6 +54,8 @@ class EventSystem {
     // State after the input processed so far.
     bool isPointerDown() const;
     bool isPointerDown(int id) const;
+    // Input given but not yet turned into events (the next frame does).
+    bool hasQueuedInput() const { return !queue_.empty(); }
     // Where the most recently processed input happened.
     glm::vec2 pointerPosition() const { return lastPosition_; }
     glm::vec2 pointerPosition(int id) const;

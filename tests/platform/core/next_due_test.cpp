@@ -138,12 +138,16 @@ TEST_F(NextDueTest, AFrameAsLongAsTheAnswerRunsTheWorkAndAShorterOneDoesNot) {
     EXPECT_EQ(due(), kNever);
 }
 
-TEST_F(NextDueTest, WorkPostedFromAnotherThreadIsDueAndWakesTheWindow) {
+TEST_F(NextDueTest, WorkOrInputWaitingForTheNextFrameIsDue) {
     int wakeUps = 0;
     engine.mainThread().setWakeUp([&wakeUps] { ++wakeUps; });
     frames(1);
     std::thread([this] { engine.mainThread().post([] {}); }).join();
     EXPECT_EQ(wakeUps, 1);
+    EXPECT_EQ(due(), 0.0);
+    frames(1);
+    EXPECT_EQ(due(), kNever);
+    engine.input().pointerMove(0, {10, 10});
     EXPECT_EQ(due(), 0.0);
     frames(1);
     EXPECT_EQ(due(), kNever);
