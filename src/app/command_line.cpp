@@ -98,6 +98,10 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         ->expected(2)
         ->check(CLI::Range(1L, 1000000L))
         ->group(diagnostics);
+    cli.add_flag("--startup-times", o.startUpTimes,
+                 "Print when each start-up step began and ended, in microseconds on the "
+                 "monotonic clock, once the window first shows a frame")
+        ->group(diagnostics);
 
     ParseResult result;
     try {

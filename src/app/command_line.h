@@ -32,6 +32,7 @@ struct Options {
     std::filesystem::path gallery;  // --gallery DIR (default: gallery/ in the data directory)
     std::filesystem::path pick;     // --pick FILE: the picture the gallery picker answers with
     std::vector<long> killSweep;    // --kill-sweep FIRST LAST (frames; headless only)
+    bool startUpTimes = false;      // --startup-times
 };
 
 // The outcome of parsing: options to run with, or an exit code and the text

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/engine.h"
+#include "platform/core/start_up_marks.h"
 #include "platform/render/game_window.h"
 #include "platform/render/headless_surface.h"
 #include "platform/render/screen_capture.h"
@@ -20,6 +21,7 @@ struct FrameOutput::Impl {
     void draw() {
         if (!engine::Engine::exists()) return;
         engine::SceneManager& scenes = engine::Engine::current().scenes();
+        engine::StartUpMarks::Step step("draw");
         if (surface) surface->draw(scenes);
         if (window) window->draw(scenes);
         current = drawnSincePresent = true;
@@ -100,8 +102,13 @@ bool FrameOutput::present() {
     impl_->ensureAttached(*this);
     if (!impl_->window) return false;  // headless frames are drawn when read
     if (!impl_->drawnSincePresent) impl_->draw();
-    const bool shown = impl_->window->present();
+    bool shown = false;
+    {
+        engine::StartUpMarks::Step step("present");
+        shown = impl_->window->present();
+    }
     impl_->drawnSincePresent = false;
+    engine::StartUpMarks::finish();
     return shown;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/start_up_marks.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
 #include "platform/files/private_files.h"
@@ -85,6 +86,7 @@ int GameRunner::run() {
         assets.setRoots(installed->assets, installed->sounds);
     if (!options_.assets.empty()) assets.setRoots(options_.assets, assets.soundDir());
     if (options_.checkScenes) return checkScenes();
+    engine::StartUpMarks::setPrinting(options_.startUpTimes);
     if (!prepareDataDir(error)) return failWith(error);
     if (options_.dumpPrefs) return dumpPrefs();
     if (!loadScript(error) || !prepareShotsDir(error)) return failWith(error);
@@ -104,6 +106,7 @@ engine::Log::Level GameRunner::consoleLevel() const {
 }
 
 bool GameRunner::prepareDataDir(std::string& error) {
+    engine::StartUpMarks::Step step("data-dir");
     const std::filesystem::path& dir = options_.dataDir;
     // Saves, log, analytics and photos are the player's own: nobody else may read them.
     engine::keepNewFilesPrivate();
@@ -172,8 +175,17 @@ bool GameRunner::setUp(std::string& error) {
     eo.seed = options_.seed;
     eo.silentAudio = options_.headless;
     eo.echoLevel = consoleLevel();
+#ifndef __EMSCRIPTEN__
+    // The store opens while the window does; the first scene reads it. (The
+    // browser build has no threads.)
+    eo.openStoreInBackground = !options_.headless;
+#endif
     engine_ = std::make_unique<engine::Engine>(eo);
+    return setUpServices(error) && openOutput(error) && readBuildList(error);
+}
 
+bool GameRunner::setUpServices(std::string& error) {
+    engine::StartUpMarks::Step step("services");
     services_ = std::make_unique<engine::Services>(*engine_);
     engine::ServicesSettings settings;
     settings.ads = options_.ads;
@@ -189,7 +201,10 @@ bool GameRunner::setUp(std::string& error) {
     if (!options_.killSweep.empty())
         killSweep_ = std::make_unique<KillSweep>(options_.killSweep[0], options_.killSweep[1],
                                                  options_.dataDir / "kill-sweep");
+    return true;
+}
 
+bool GameRunner::openOutput(std::string& error) {
     glm::ivec2 size{options_.width, options_.height};
     if (!options_.headless)
         if (auto remembered = WindowSizeMemory(options_.dataDir).load()) size = *remembered;
@@ -199,7 +214,11 @@ bool GameRunner::setUp(std::string& error) {
                 output_->error();
         return false;
     }
+    return true;
+}
 
+bool GameRunner::readBuildList(std::string& error) {
+    engine::StartUpMarks::Step step("build-list");
     const auto buildFile = assetDir(options_) / "scenes" / "build.json";
     auto entries = engine::SceneLoader::readBuildList(buildFile, &error);
     if (entries.empty()) {
@@ -242,6 +261,7 @@ bool GameRunner::startRecording(std::string& error) {
 }
 
 bool GameRunner::openFirstScene(std::string& error) {
+    engine::StartUpMarks::Step step("first-scene");
     engine::SceneManager& scenes = engine_->scenes();
     int index = 0;
     if (!options_.scene.empty()) {

@@ -38,6 +38,9 @@ class GameRunner {
     bool prepareShotsDir(std::string& error);
     bool loadScript(std::string& error);
     bool setUp(std::string& error);
+    bool setUpServices(std::string& error);
+    bool openOutput(std::string& error);
+    bool readBuildList(std::string& error);
     // The photo gallery and runtime permissions, as the command line sets them.
     void setUpPhotoServices();
     bool startRecording(std::string& error);

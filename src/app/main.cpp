@@ -3,8 +3,12 @@
 
 #include "app/command_line.h"
 #include "app/game_runner.h"
+#include "platform/core/start_up_marks.h"
+#include "platform/render/game_window.h"
 
 int main(int argc, char** argv) {
+    engine::StartUpMarks::point("main");
+    engine::GameWindow::prepareProcess();
     app::ParseResult parsed = app::parseCommandLine(argc, argv);
     if (!parsed.options) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;

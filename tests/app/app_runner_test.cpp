@@ -1,6 +1,8 @@
 // The game binary as testers and tools drive it: scripts, exit statuses and
 // the one message a bad run prints.
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app_process.h"
 #include "platform/data/reflection.h"
@@ -145,6 +147,9 @@ TEST_F(AppTest, BadArgumentsGiveOneMessageAndStatusTwo) {
         {{"--headless", "--consent", "maybe", "--data-dir", dataDir}, "atelier: --consent"},
         {{"--headless", "--ads", "generous", "--data-dir", dataDir},
          "atelier: --ads: \"generous\""},
+        // In the window the store is still opening on its worker when these end the run.
+        {{"--ads", "generous", "--data-dir", dataDir}, "atelier: --ads: \"generous\""},
+        {{"--scene", "Nowhere", "--data-dir", dataDir}, "atelier: no scene named \"Nowhere\""},
         {{"--headless", "--script", (dir / "missing.jsonl").string()}, "atelier: --script"},
         {{"--headless", "--width", "12"}, "atelier: --width"},
     };
@@ -272,6 +277,41 @@ TEST_F(AppTest, ScreenshotsAndDumpsLandInTheShotsFolder) {
             EXPECT_EQ(o["components"][0]["text"], "Drag the brush onto her cheeks");
         }
     EXPECT_TRUE(sawStatus);
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up benchmark reads these lines: each step of the window's
+// start-up once, up to its first present; nothing unless asked, nothing headless.
+TEST_F(AppTest, StartUpTimesListEachStepOfTheWindowOnceUpToItsFirstPresent) {
+    const auto script = write("wait.jsonl", R"({"action": "wait", "seconds": 0.2})"
+                                            "\n");
+    const std::vector<std::string> run = {"--data-dir", data().string(), "--script",
+                                          script.string()};
+    auto withTimes = run;
+    withTimes.push_back("--startup-times");
+    const RunResult window = apptest::runGame(withTimes);
+    ASSERT_EQ(window.status, 0) << window.err;
+    std::map<std::string, std::pair<long long, long long>> steps;
+    std::istringstream lines(window.out);
+    std::string word, name;
+    long long begin, end;
+    while (lines >> word >> name >> begin >> end) {
+        ASSERT_EQ(word, "start-up");
+        EXPECT_LE(begin, end) << name;
+        EXPECT_TRUE(steps.emplace(name, std::pair(begin, end)).second) << name << " twice";
+    }
+    for (const char* step : {"main", "store", "audio", "video", "renderer", "first-scene",
+                             "pictures", "draw", "present"})
+        EXPECT_TRUE(steps.count(step)) << step << " missing from:\n" << window.out;
+    EXPECT_LE(steps["main"].first, steps["store"].first);
+    EXPECT_LE(steps["first-scene"].second, steps["present"].first);
+
+    EXPECT_EQ(apptest::runGame(run).out, "");
+    withTimes.push_back("--headless");
+    EXPECT_EQ(apptest::runGame(withTimes).out, "");
 }
 
 }  // namespace

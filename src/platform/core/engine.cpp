@@ -6,6 +6,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/game_object.h"
 #include "platform/core/life_cycle.h"
+#include "platform/core/start_up_marks.h"
 #include "platform/core/transform.h"
 #include "platform/input/event_system.h"
 #include "platform/physics/physics_world.h"
@@ -61,17 +62,31 @@ Engine::Engine(EngineOptions options)
         log_.openFile(options_.dataDir / "atelier.log");
         storeFile = options_.dataDir / "prefs.sqlite3";
     }
-    store_ = std::make_unique<Store>(storeFile, log_);
+    auto openStore = [storeFile, &log = log_] {
+        StartUpMarks::Step step("store");
+        return std::make_unique<Store>(storeFile, log);
+    };
+    // The worker is the store's only user until the main thread takes it over.
+    if (options_.openStoreInBackground)
+        openingStore_ = std::async(std::launch::async, openStore);
+    else
+        store_ = openStore();
     tweens_ = std::make_unique<TweenManager>();
     physics_ = std::make_unique<PhysicsWorld>();
     input_ = std::make_unique<EventSystem>();
+    StartUpMarks::Step step("audio");
     audio_ = std::make_unique<AudioDevice>(options_.silentAudio);
 }
 
 Engine::~Engine() {
     scenes_.clear();
-    store_->commitFrame();
+    store().commitFrame();
     g_current = previous_;
+}
+
+Store& Engine::store() {
+    if (!store_) store_ = openingStore_.get();
+    return *store_;
 }
 
 Engine& Engine::current() {
@@ -124,7 +139,7 @@ void Engine::frame(double realDelta) {
     if (render_) render_();
     scheduler_.endOfFrame();
     flushDestroys();
-    store_->commitFrame();
+    store().commitFrame();
 }
 
 double Engine::secondsUntilDue() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,9 @@ struct EngineOptions {
     bool echoLog = true;
     Log::Level echoLevel = Log::Level::Info;  // the lowest level echoed to the console
     bool silentAudio = true;
+    // Opens the store on a worker thread while the caller goes on (the
+    // window opens meanwhile); the first use of the store waits for it.
+    bool openStoreInBackground = false;
     // The picture's size until a frame output attaches and sets its own.
     ScreenSize screen;
 };
@@ -114,7 +118,7 @@ class Engine {
     TweenManager& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
     EventSystem& input() { return *input_; }
-    Store& store() { return *store_; }
+    Store& store();
     AudioDevice& audio() { return *audio_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
@@ -156,6 +160,7 @@ class Engine {
     Scheduler scheduler_;
     SceneManager scenes_;
     std::unique_ptr<Store> store_;
+    std::future<std::unique_ptr<Store>> openingStore_;  // until the first use
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<EventSystem> input_;

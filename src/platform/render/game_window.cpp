@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/engine.h"
+#include "platform/core/start_up_marks.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/canvas.h"
 
@@ -30,15 +32,30 @@ glm::ivec2 fitToDisplay(glm::ivec2 size) {
 
 }  // namespace
 
+void GameWindow::prepareProcess() {
+    // The game takes no typed text, so X11 need not parse the locale's table
+    // of compose-key sequences when SDL opens its input method: that alone was
+    // more than half of opening the display. A player's own setting stays.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
+    StartUpMarks::Step openStep("window");
+    {
+        StartUpMarks::Step step("video");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
     }
     std::unique_ptr<GameWindow> w(new GameWindow);
     const glm::ivec2 s = fitToDisplay(glm::max(size, glm::ivec2(1)));
-    w->window_ = SDL_CreateWindow("Beauty Atelier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  s.x, s.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    {
+        StartUpMarks::Step step("sdl-window");
+        w->window_ =
+            SDL_CreateWindow("Beauty Atelier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.x,
+                             s.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    }
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -49,6 +66,7 @@ std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error
     // that context alone cost a third of a core on the idle main menu).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The GPU where there is one; SDL's software renderer otherwise.
+    StartUpMarks::Step rendererStep("renderer");
     w->sdlRenderer_ =
         SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!w->sdlRenderer_)

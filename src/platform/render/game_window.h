@@ -25,6 +25,10 @@ class GameWindow {
     enum class PointerAction { Down, Move, Up };
     using PointerObserver = std::function<void(PointerAction, glm::vec2 screen)>;
 
+    // Settings for the display libraries that must be made before any other
+    // thread starts (they change the process's environment): call first
+    // thing in main.
+    static void prepareProcess();
     // A window of about `size` points (shrunk to fit the display); null with
     // `error` set when no window can be opened.
     static std::unique_ptr<GameWindow> open(glm::ivec2 size, std::string& error);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/start_up_marks.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -109,28 +111,38 @@ void Renderer::setDrawsEveryFrame(bool on) {
 }
 
 void Renderer::prepareNewScenes(SceneManager& scenes) {
-    const auto live = scenes.scenes();
-    for (Scene* scene : live)
-        if (std::find(preparedScenes_.begin(), preparedScenes_.end(), scene) ==
-            preparedScenes_.end())
-            prepare(*scene);
+    const auto live = scenes.scenes();  // no allocation: asked every frame
+    auto isIn = [](const auto& list, const Scene* scene) {
+        return std::find(list.begin(), list.end(), scene) != list.end();
+    };
+    for (Scene* scene : hiddenLater_)
+        if (isIn(live, scene)) preparePictures(*scene, false);
+    hiddenLater_.clear();
+    // The player waits for the window's first frame at start-up: it makes
+    // only what it shows, and the pictures still hidden come a frame later.
+    const bool firstFrame = frame_ == 0;
+    for (Scene* scene : live) {
+        if (isIn(preparedScenes_, scene) || !preparePictures(*scene, true)) continue;
+        if (firstFrame)
+            hiddenLater_.push_back(scene);
+        else
+            preparePictures(*scene, false);
+    }
     preparedScenes_.assign(live.begin(), live.end());
 }
 
-// Every picture of the scene made at the size it has now, those on screen
-// first, then those still hidden (a phase that comes on later), as far as
-// the sprite budget goes.
-void Renderer::prepare(const Scene& scene) {
-    for (const bool shown : {true, false}) {
-        bool room = true;
-        scene.forEachObject([&](GameObject& object) {
-            if (!room || object.activeInHierarchy() != shown) return;
-            for (const auto& component : object.components())
-                if (const auto* image = dynamic_cast<const Image*>(component.get()))
-                    room = room && prepare(*image);
-        });
-        if (!room) return;
-    }
+// Every picture of the scene that is on screen (or still hidden: a phase
+// that comes on later) made at the size it has now, as far as the sprite
+// budget goes; false once the budget is full.
+bool Renderer::preparePictures(const Scene& scene, bool shown) {
+    bool room = true;
+    scene.forEachObject([&](GameObject& object) {
+        if (!room || object.activeInHierarchy() != shown) return;
+        for (const auto& component : object.components())
+            if (const auto* image = dynamic_cast<const Image*>(component.get()))
+                room = room && prepare(*image);
+    });
+    return room;
 }
 
 bool Renderer::prepare(const Image& image) {
@@ -143,7 +155,10 @@ bool Renderer::prepare(const Image& image) {
 }
 
 bool Renderer::drawFrame(SceneManager& scenes) {
-    if (drawsEveryFrame_) prepareNewScenes(scenes);
+    if (drawsEveryFrame_) {
+        StartUpMarks::Step step("pictures");
+        prepareNewScenes(scenes);
+    }
     const long texturesBefore = textureChanges();
     frameList_.clear();
     // A photo's frame draws its subject alone.

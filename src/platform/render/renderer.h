@@ -75,7 +75,7 @@ class Renderer : public Painter {
     static constexpr size_t kSpriteScreens = 16;
 
     void prepareNewScenes(SceneManager& scenes);
-    void prepare(const Scene& scene);
+    bool preparePictures(const Scene& scene, bool shown);
     bool prepare(const Image& image);
     long textureChanges() const;
     void clearWholeTarget();
@@ -100,6 +100,7 @@ class Renderer : public Painter {
     DrawList lastList_;
     SDL_Texture* picture_ = nullptr;      // the frame, where the target does not keep it
     std::vector<Scene*> preparedScenes_;  // the live scenes whose art is made
+    std::vector<Scene*> hiddenLater_;     // scenes of the first frame, their hidden art
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<PixelTextureCache> pixelTextures_;

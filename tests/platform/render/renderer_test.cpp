@@ -366,6 +366,10 @@ TEST_F(RendererTest, WindowRendererMakesHiddenPicturesBeforeTheyShow) {
     later.gameObject().setActive(false);
     draw();
     engine::SpriteCache& cache = surface.renderer().sprites();
+    // The window's first frame, which the player waits for, makes only what
+    // it shows; the hidden picture is made in the next one.
+    EXPECT_EQ(cache.textureCount(), 1u);
+    draw();
     EXPECT_EQ(cache.textureCount(), 2u);
     const long made = cache.textureMakes();
     later.gameObject().setActive(true);
