@@ -34,9 +34,11 @@
 #include "platform/core/engine.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
+#include "platform/files/scratch_folder.h"
 #include "platform/render/headless_surface.h"
 #include "platform/render/screen_capture.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/services/gallery_service.h"
 #include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 
@@ -119,6 +121,16 @@ void keepPixels(SDL_Texture* t, SDL_Surface* from) {
     it->second.exact.clear();
 }
 
+// A rewrite of part of the texture: the kept pixels follow it.
+void keepPart(SDL_Texture* t, SDL_Surface* part, SDL_Rect at) {
+    auto it = textures().find(t);
+    if (it == textures().end() || !it->second.pixels || !part) return;
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(part, nullptr, it->second.pixels, &at);
+    for (auto& [size, copy] : it->second.exact) SDL_DestroyTexture(copy);
+    it->second.exact.clear();
+}
+
 // The texture's pixels scaled once to exactly w x h, with its draw settings.
 SDL_Texture* exactCopy(SDL_Renderer* target, SDL_Texture* t, int w, int h) {
     auto it = textures().find(t);
@@ -181,14 +193,18 @@ extern "C" int SDL_UpdateTexture(SDL_Texture* t, const SDL_Rect* rect, const voi
     static auto next =
         real<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
     const int result = next(t, rect, pixels, pitch);
-    if (gReference && !rect) {
+    if (gReference) {
         Uint32 format;
         int w, h;
         SDL_QueryTexture(t, &format, nullptr, &w, &h);
         gCounting = false;
+        if (rect) w = rect->w, h = rect->h;
         SDL_Surface* view =
             SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), w, h, 32, pitch, format);
-        keepPixels(t, view);
+        if (rect)
+            keepPart(t, view, *rect);
+        else
+            keepPixels(t, view);
         SDL_FreeSurface(view);
         gCounting = true;
     }
@@ -310,6 +326,14 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
     settings.ads = args.ads;
     settings.consent = args.consent;
     if (!services.configure(settings, error)) return {};
+    // The album, its picker and the folder for the copies it shows, as the
+    // game has them: the level scripts pick the photo they have just taken.
+    const auto photos = std::filesystem::temp_directory_path() / "atelier-frame-bench-photos";
+    std::filesystem::remove_all(photos);
+    engine::ScratchFolder scratch(photos);
+    engine::GalleryService gallery;
+    gallery.setRoot(photos / "gallery");
+    gallery.setInteractivePicker(engine::GalleryService::scenePicker());
     engine::HeadlessSurface surface(kScreen);
     drawLikeTheWindow(surface.renderer());
     auto& scenes = engine.scenes();

@@ -163,8 +163,11 @@ void GameRunner::setUpPhotoServices() {
     // for it so they repeat exactly.
     gallery_->setWaitForSaves(options_.headless);
     if (!options_.gallery.empty()) gallery_->setRoot(options_.gallery);
-    if (!options_.pick.empty()) gallery_->setNextPick(options_.pick);
-    if (!options_.headless && options_.script.empty())
+    // --pick answers for the player; otherwise the picker over the album asks,
+    // and a script taps a picture in it as a player would.
+    if (!options_.pick.empty())
+        gallery_->setNextPick(options_.pick);
+    else
         gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
 }
 

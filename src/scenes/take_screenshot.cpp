@@ -17,7 +17,8 @@ namespace game {
 
 namespace {
 constexpr glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
-constexpr float kNoteHeight = -300.0f;  // over the foot of the portrait, clear of the buttons
+constexpr float kNoteHeight = -250.0f;  // over the foot of the portrait, clear of the buttons
+constexpr const char* kNoteName = "PhotoNote";
 
 // Where the subject and its frame (its direct children) show on the screen.
 engine::ScreenRect photoBounds(const engine::GameObject& subject) {
@@ -101,9 +102,8 @@ void TakeScreenshot::flash() {
 // A short line over the scene, gone by itself.
 engine::Task TakeScreenshot::showNote(std::string text) {
     using namespace engine::overlay;
-    if (auto* old = gameObject().transform().find("PhotoNote"))
-        engine::GameObject::destroy(&old->gameObject());
-    engine::GameObject& note = makeRect(gameObject(), "PhotoNote", {0.5f, 0.5f}, {0.5f, 0.5f},
+    removeNote();
+    engine::GameObject& note = makeRect(gameObject(), kNoteName, {0.5f, 0.5f}, {0.5f, 0.5f},
                                         {0.5f, 0.5f}, {720, 130}, {0, kNoteHeight});
     engine::Image& pill = addImage(note, glm::vec4(1.0f));
     pill.sprite = engine::Assets::instance().sprite("shell/button_rose.svg");
@@ -117,9 +117,16 @@ engine::Task TakeScreenshot::showNote(std::string text) {
     if (shown) engine::GameObject::destroy(shown.get());
 }
 
+void TakeScreenshot::removeNote() {
+    if (auto* note = gameObject().transform().find(kNoteName))
+        engine::GameObject::destroy(&note->gameObject());
+}
+
 void TakeScreenshot::OnDisable() {
     // A capture cut short must not leave later frames showing only the picture.
     engine::ScreenCapture::instance().clearSubject();
+    // The note speaks of the view the photo was taken in: leaving it ends the note.
+    removeNote();
 }
 
 void TakeScreenshot::GetFromGaller() {

@@ -14,8 +14,8 @@ namespace game {
 // Keeps a picture of the finished look: photographs the customer with the
 // chosen filter (nothing of the interface around her), flashes the screen,
 // saves the picture into the game's gallery album off the main thread and
-// says "Saved to the album" when it is there. It can also show a picture
-// the player picks from the gallery.
+// says "Saved to the album" when it is there, until the note fades or the
+// view is left. It can also show a picture the player picks from the gallery.
 //
 // It must not sit under `Ui`: hiding the interface would stop the capture.
 class TakeScreenshot : public engine::Behaviour {
@@ -46,6 +46,7 @@ class TakeScreenshot : public engine::Behaviour {
   private:
     engine::Task CaptureIt();
     engine::Task showNote(std::string text);
+    void removeNote();
     void flash();
     void showPicked(const std::string& path);
 };

@@ -21,7 +21,7 @@ TEST_F(LipstickScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
          {"choose-colour.png", "carryon-broken.png", "melting.png", "lift-now.png", "verdict.png",
           "pouring.png", "dropping.png", "honey.png", "stirring.png", "tin-with-lid.png",
           "filling-tin.png", "dipping.png", "rubbing.png", "lips-done.png", "filter-sunglasses.png",
-          "photo-taken.png", "lipstick-ready.png", "completion.png"})
+          "photo-taken.png", "gallery-pick.png", "lipstick-ready.png", "completion.png"})
         EXPECT_TRUE(names.count(phase)) << "no screenshot " << phase;
 
     // The photo of the filter view went into the gallery.

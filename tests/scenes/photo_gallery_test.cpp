@@ -224,6 +224,10 @@ TEST_F(GalleryTest, ScenePickerShowsTheAlbumAndAnswersWithTheTappedPicture) {
     GameObject* thumb = overlays.find("GalleryPicker/Veil/Panel/Picture0");
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(overlays.find("GalleryPicker/Veil/Panel/Picture1"), nullptr);
+    // A photo as the game saves it (full colour, no alpha) draws as itself in
+    // its cell, not as the broken-picture checker.
+    engine::ScreenCapture::instance().readScreen();
+    EXPECT_FALSE(engine.log().contains("drawn as a placeholder"));
     tap(screenPoint(*thumb));
     frames(1);
     EXPECT_TRUE(screen->activeSelf());

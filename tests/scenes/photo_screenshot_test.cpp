@@ -149,6 +149,20 @@ TEST_F(ScreenshotTest, FlashFadesOutAndTheSavedNoteFollows) {
     EXPECT_EQ(note(), nullptr);
 }
 
+// Going on to the next view right after the photo takes the note with it,
+// and coming back to the view does not bring the old note back.
+TEST_F(ScreenshotTest, SavedNoteEndsWhenItsViewIsLeft) {
+    shot->TakeAShot();
+    frames(2);
+    ASSERT_NE(note(), nullptr);
+    level->setActive(false);
+    frames(1);
+    EXPECT_EQ(note(), nullptr);
+    level->setActive(true);
+    frames(1);
+    EXPECT_EQ(note(), nullptr);
+}
+
 TEST_F(ScreenshotTest, StoresThePrefixUnderImageName) {
     shot->TakeAShot();
     frames(3);

@@ -160,6 +160,7 @@ TEST_P(LipstickBowlField, LeftOutFailsTheSceneCheck) {
     std::filesystem::create_directories(dir / "levels");
     std::filesystem::copy(scenes / "gameplay.json", dir / "gameplay.json");
     std::filesystem::copy(scenes / "levels", dir / "levels");
+    std::filesystem::copy(scenes / "parts", dir / "parts");
     std::ifstream in(scenes / "levels/lipstick.json");
     nlohmann::json level = nlohmann::json::parse(in);
     dropField(level["root"], "LMPh1Bowl", GetParam());

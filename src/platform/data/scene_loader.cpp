@@ -29,6 +29,15 @@ struct PendingComponent {
     const json* data;
     std::string objectPath;
     Scope scope;
+    const json* requiredIn;  // the fields the required check reads; null: checked elsewhere
+};
+
+// What a mount entry lays over the mounted file's objects: its components
+// (matched by type) and children (matched by name), whose references are read
+// in the file the entry is written in.
+struct Overlay {
+    const json* data;
+    Scope scope;
 };
 
 // A mounted file, read once per load however often it is mounted.
@@ -90,9 +99,10 @@ class Builder {
     }
 
     // `mountedFrom` is set for the root object of a mounted file: the object
-    // and everything below it belong to that file.
+    // and everything below it belong to that file. `over` is what a mount
+    // entry lays over the object.
     void createObject(const json& o, Transform* parent, Scope scope,
-                      const std::string* mountedFrom = nullptr) {
+                      const std::string* mountedFrom = nullptr, const Overlay* over = nullptr) {
         if (!o.is_object()) {
             enter(scope, parent ? parent->gameObject().path() : "");
             ctx_.error("an object must be a JSON object");
@@ -117,25 +127,84 @@ class Builder {
             go.setActive(active);
         }
         applyTransform(o, go.transform());
-        if (o.contains("components")) {
-            if (!o["components"].is_array()) {
-                ctx_.error("\"components\" must be a list");
-            } else {
-                for (const auto& c : o["components"]) addComponent(go, c, scope);
+        addComponents(go, o, scope, over);
+        addChildren(go, o, scope, over);
+    }
+
+    // The list of `o` under `key`; empty when it has none, or (with a designer
+    // error) when it is not a list.
+    const json& listIn(const json& o, const char* key) {
+        if (!o.contains(key)) return noList();
+        if (o[key].is_array()) return o[key];
+        ctx_.error(std::string("\"") + key + "\" must be a list");
+        return noList();
+    }
+
+    static const json& noList() {
+        static const json none = json::array();
+        return none;
+    }
+
+    // The first entry of `list` not yet taken whose `key` equals `value`.
+    static const json* takeMatching(const json& list, std::vector<bool>& taken, const char* key,
+                                    const json& value) {
+        if (value.is_null()) return nullptr;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!taken[i] && list[i].is_object() && list[i].value(key, json()) == value) {
+                taken[i] = true;
+                return &list[i];
             }
+        return nullptr;
+    }
+
+    void addComponents(GameObject& go, const json& o, const Scope& scope, const Overlay* over) {
+        const json& laid = over ? listIn(*over->data, "components") : noList();
+        std::vector<bool> taken(laid.size(), false);
+        for (const auto& c : listIn(o, "components")) {
+            PendingComponent* base = addComponent(go, c, scope);
+            const json* extra = base ? takeMatching(laid, taken, "type", c["type"]) : nullptr;
+            if (!extra) continue;
+            json& both = owned_.emplace_back(c);
+            for (auto& [k, v] : extra->items()) both[k] = v;
+            base->requiredIn = nullptr;
+            pending_.push_back({base->component, base->type, extra, go.path(), over->scope, &both});
         }
-        if (o.contains("children")) {
-            if (!o["children"].is_array()) {
-                ctx_.error("\"children\" must be a list");
-            } else {
-                for (const auto& c : o["children"]) createObject(c, &go.transform(), scope);
+        for (size_t i = 0; i < taken.size(); ++i)
+            if (!taken[i]) addComponent(go, laid[i], over->scope);
+    }
+
+    void addChildren(GameObject& go, const json& o, const Scope& scope, const Overlay* over) {
+        enter(scope, go.path());
+        const json& laid = over ? listIn(*over->data, "children") : noList();
+        std::vector<bool> taken(laid.size(), false);
+        for (const auto& c : listIn(o, "children")) {
+            const json* extra = c.is_object()
+                                    ? takeMatching(laid, taken, "name", c.value("name", json()))
+                                    : nullptr;
+            if (!extra) {
+                createObject(c, &go.transform(), scope);
+                continue;
             }
+            const Overlay below{extra, over->scope};
+            createObject(laidOver(c, *extra), &go.transform(), scope, nullptr, &below);
         }
+        for (size_t i = 0; i < taken.size(); ++i)
+            if (!taken[i]) createObject(laid[i], &go.transform(), over->scope);
+    }
+
+    // `o` with the plain keys of `over` (name, active, transform) written over its own.
+    const json& laidOver(const json& o, const json& over) {
+        json& merged = owned_.emplace_back(o);
+        for (auto& [k, v] : over.items())
+            if (k != "components" && k != "children" && k != "mount") merged[k] = v;
+        return merged;
     }
 
     // {"name": "BlushOn", "active": false, "mount": "levels/blush_on.json"}: the
-    // file's root object with the entry's own keys over it. A file that cannot
-    // be used leaves the entry as a bare object, so the rest of the scene loads.
+    // file's root object with the entry's own keys over it; the entry's
+    // components and children fill in the root's (see Overlay). A file that
+    // cannot be used leaves the entry as a bare object, so the rest of the
+    // scene loads.
     void mountObject(const json& entry, Transform* parent, const Scope& scope) {
         json bare = entry;
         bare.erase("mount");
@@ -151,10 +220,9 @@ class Builder {
             ctx_.error("mounted file '" + file + "' " + problem);
             return createObject(bare, parent, scope);
         }
-        json merged = files_[key(file)].root;
-        for (auto& [k, v] : bare.items()) merged[k] = v;
+        const Overlay over{&entry, scope};
         mounting_.push_back(file);
-        createObject(owned_.emplace_back(std::move(merged)), parent, scope, &file);
+        createObject(laidOver(files_[key(file)].root, bare), parent, scope, &file, &over);
         mounting_.pop_back();
     }
 
@@ -215,20 +283,21 @@ class Builder {
         }
     }
 
-    void addComponent(GameObject& go, const json& c, const Scope& scope) {
+    PendingComponent* addComponent(GameObject& go, const json& c, const Scope& scope) {
+        enter(scope, go.path());
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
             ctx_.error("a component needs a \"type\"");
-            return;
+            return nullptr;
         }
         const std::string typeName = c["type"].get<std::string>();
         const TypeInfo* type = TypeRegistry::instance().find(typeName);
         if (!type || !type->create) {
             ctx_.field.clear();
             ctx_.error("unknown component class '" + typeName + "'");
-            return;
+            return nullptr;
         }
         Component& component = go.attach(type->create());
-        pending_.push_back({&component, type, &c, go.path(), scope});
+        return &pending_.emplace_back(PendingComponent{&component, type, &c, go.path(), scope, &c});
     }
 
     void bindFields(const PendingComponent& p) {
@@ -248,14 +317,15 @@ class Builder {
                 ctx_.error("unknown field");
         }
         ctx_.field.clear();
-        if (ctx_.checking) detail::checkRequired(*p.type, *p.data, p.type->name + ".", ctx_);
+        if (ctx_.checking && p.requiredIn)
+            detail::checkRequired(*p.type, *p.requiredIn, p.type->name + ".", ctx_);
     }
 
     Scene& scene_;
     std::string label_;
     std::filesystem::path mountDir_;
     BindContext ctx_;
-    std::vector<PendingComponent> pending_;
+    std::deque<PendingComponent> pending_;  // a deque, so an entry stays put while more are added
     std::unordered_map<std::string, MountedFile> files_;
     std::vector<std::string> mounting_;  // the chain of mounts being built, outermost first
     std::deque<json> owned_;             // merged mount objects that pending components point into

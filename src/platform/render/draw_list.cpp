@@ -78,10 +78,11 @@ void DrawList::fill(SDL_Color colour, const SDL_FRect& dst) {
     push(c, outer(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h));
 }
 
-void DrawList::beginTriangles(SDL_Texture* texture) {
+void DrawList::beginTriangles(SDL_Texture* texture, uint64_t contentVersion) {
     open_ = DrawCommand{};
     open_.kind = DrawCommand::Kind::Triangles;
     open_.texture = texture;
+    open_.contentVersion = contentVersion;
     open_.firstVertex = uint32_t(vertices_.size());
 }
 

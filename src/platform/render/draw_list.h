@@ -56,7 +56,7 @@ class DrawList {
               uint64_t contentVersion = 0);
     void fill(SDL_Color colour, const SDL_FRect& dst);
     // Triangles: begin, then three vertices a triangle, then end.
-    void beginTriangles(SDL_Texture* texture);
+    void beginTriangles(SDL_Texture* texture, uint64_t contentVersion = 0);
     void vertex(const SDL_Vertex& v) { vertices_.push_back(v); }
     void endTriangles();
 

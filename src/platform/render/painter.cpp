@@ -41,6 +41,7 @@ PixelBuffer::PixelBuffer(int width, int height, glm::u8vec4 fill)
     : width_(width < 1 ? 1 : width),
       height_(height < 1 ? 1 : height),
       pixels_(static_cast<size_t>(width_) * height_, fill),
+      changes_({width_, height_}),
       id_(nextPixelBufferId++) {}
 
 void PixelBuffer::fill(glm::u8vec4 colour) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/assets.h"
+#include "platform/render/change_log.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ struct ScreenQuad {
 // An RGBA picture made in code (a scratch mask, a painted layer). Rows run
 // top to bottom, four bytes a pixel, straight (not premultiplied) alpha.
 // Call touch() after changing pixels: the renderer re-uploads the texture
-// only when the version moved.
+// only when the version moved, and only the area touched since its upload.
 class PixelBuffer {
   public:
     PixelBuffer(int width, int height, glm::u8vec4 fill = glm::u8vec4(0));
@@ -46,9 +47,13 @@ class PixelBuffer {
     }
     void fill(glm::u8vec4 colour);
 
-    // Marks the pixels changed.
-    void touch() { ++version_; }
-    uint64_t version() const { return version_; }
+    // Marks the pixels changed: all of them, or those in `area` (x right,
+    // y down, in pixels).
+    void touch() { changes_.recordWhole(); }
+    void touch(const GridArea& area) { changes_.record(area); }
+    uint64_t version() const { return changes_.version(); }
+    // The pixels touched after `version` (all of them for a version too old to tell).
+    GridArea changedSince(uint64_t version) const { return changes_.changedSince(version); }
     // Unique for the life of the program, so a cache never mistakes a new
     // buffer at a recycled address for an old one.
     uint64_t id() const { return id_; }
@@ -57,7 +62,7 @@ class PixelBuffer {
     int width_;
     int height_;
     std::vector<glm::u8vec4> pixels_;
-    uint64_t version_ = 1;
+    ChangeLog changes_;
     uint64_t id_;
 };
 

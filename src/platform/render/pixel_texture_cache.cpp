@@ -29,12 +29,21 @@ SDL_Texture* PixelTextureCache::texture(const PixelBuffer& pixels) {
         e.width = pixels.width(), e.height = pixels.height();
         e.version = 0;
     }
-    if (e.version != pixels.version()) {
-        SDL_UpdateTexture(e.texture, nullptr, pixels.data(), pixels.width() * 4);
-        e.version = pixels.version();
-        ++uploads_;
-    }
+    if (e.version != pixels.version()) upload(pixels, e);
     return e.texture;
+}
+
+// A texture that holds an earlier version gets only the pixels touched
+// since; a new one gets them all.
+void PixelTextureCache::upload(const PixelBuffer& pixels, Entry& e) {
+    const GridArea area = e.version == 0 ? GridArea{glm::ivec2(0), {e.width, e.height}}
+                                         : pixels.changedSince(e.version);
+    e.version = pixels.version();
+    if (area.empty()) return;
+    const SDL_Rect rect{area.min.x, area.min.y, area.size().x, area.size().y};
+    const glm::u8vec4* first = pixels.data() + size_t(area.min.y) * e.width + area.min.x;
+    SDL_UpdateTexture(e.texture, &rect, first, e.width * 4);
+    ++uploads_;
 }
 
 void PixelTextureCache::endFrame() {

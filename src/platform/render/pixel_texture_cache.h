@@ -11,7 +11,8 @@
 namespace engine {
 
 // One streaming texture per pixel buffer, uploaded again only when the
-// buffer's version moved; buffers not drawn for a while lose theirs.
+// buffer's version moved, and then only the area touched since; buffers not
+// drawn for a while lose theirs.
 class PixelTextureCache {
   public:
     explicit PixelTextureCache(SDL_Renderer* target) : target_(target) {}
@@ -33,6 +34,7 @@ class PixelTextureCache {
         int width = 0, height = 0;
         long lastUsed = 0;
     };
+    void upload(const PixelBuffer& pixels, Entry& e);
     SDL_Renderer* target_;
     std::unordered_map<uint64_t, Entry> entries_;
     long frame_ = 0;

@@ -122,7 +122,7 @@ void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colou
     if (!upright(q)) {
         static const std::vector<glm::vec2> whole = {{0, 0}, {1, 0}, {1, 1},
                                                      {0, 0}, {1, 1}, {0, 1}};
-        drawTriangles(texture, q, colour, whole);
+        drawTriangles(texture, q, colour, whole, contentVersion);
         return;
     }
     // Upright pictures go through SDL's own rectangle copy, its fastest path.
@@ -151,11 +151,11 @@ void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colou
 }
 
 void QuadDrawer::drawTriangles(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colour,
-                               const std::vector<glm::vec2>& unit) {
+                               const std::vector<glm::vec2>& unit, uint64_t contentVersion) {
     if (colour.a <= 0.0f || unit.empty() || degenerate(q)) return;
     const SDL_Color c = toColour(colour);
     const glm::vec2 o = q.corners[0], ax = q.corners[1] - o, ay = q.corners[3] - o;
-    list_.beginTriangles(texture);
+    list_.beginTriangles(texture, contentVersion);
     for (const glm::vec2 uv : unit) {
         const glm::vec2 p = o + ax * uv.x + ay * uv.y;
         list_.vertex(SDL_Vertex{{p.x, frameHeight_ - p.y}, c, {uv.x, 1.0f - uv.y}});

@@ -35,7 +35,7 @@ class QuadDrawer {
               glm::ivec2 pixels = glm::ivec2(0), bool snap = false, uint64_t contentVersion = 0);
     // Part of the picture: triangles in its unit square.
     void drawTriangles(SDL_Texture* texture, const ScreenQuad& quad, glm::vec4 colour,
-                       const std::vector<glm::vec2>& unitTriangles);
+                       const std::vector<glm::vec2>& unitTriangles, uint64_t contentVersion = 0);
 
     // True when the quad has (almost) no area: edge-on pictures draw nothing.
     static bool degenerate(const ScreenQuad& quad);

@@ -116,28 +116,29 @@ void Renderer::prepareNewScenes(SceneManager& scenes) {
         return std::find(list.begin(), list.end(), scene) != list.end();
     };
     for (Scene* scene : hiddenLater_)
-        if (isIn(live, scene)) preparePictures(*scene, false);
+        if (isIn(live, scene)) prepareHidden(*scene);
     hiddenLater_.clear();
     // The player waits for the window's first frame at start-up: it makes
     // only what it shows, and the pictures still hidden come a frame later.
     const bool firstFrame = frame_ == 0;
     for (Scene* scene : live) {
-        if (isIn(preparedScenes_, scene) || !preparePictures(*scene, true)) continue;
+        if (isIn(preparedScenes_, scene)) continue;
+        lookAheadDue_ = true;  // once its behaviours have started
+        if (!prepareShown(*scene)) continue;
         if (firstFrame)
             hiddenLater_.push_back(scene);
         else
-            preparePictures(*scene, false);
+            prepareHidden(*scene);
     }
     preparedScenes_.assign(live.begin(), live.end());
 }
 
-// Every picture of the scene that is on screen (or still hidden: a phase
-// that comes on later) made at the size it has now, as far as the sprite
-// budget goes; false once the budget is full.
-bool Renderer::preparePictures(const Scene& scene, bool shown) {
+// Every picture of the scene on screen made at the size it has now, as far
+// as the sprite budget goes; false once the budget is full.
+bool Renderer::prepareShown(const Scene& scene) {
     bool room = true;
     scene.forEachObject([&](GameObject& object) {
-        if (!room || object.activeInHierarchy() != shown) return;
+        if (!room || !object.activeInHierarchy()) return;
         for (const auto& component : object.components())
             if (const auto* image = dynamic_cast<const Image*>(component.get()))
                 room = room && prepare(*image);
@@ -145,26 +146,94 @@ bool Renderer::preparePictures(const Scene& scene, bool shown) {
     return room;
 }
 
-bool Renderer::prepare(const Image& image) {
-    if (!image.sprite) return true;
+// The scene's hidden pictures, nearest to showing first, as far as the budget goes.
+void Renderer::prepareHidden(const Scene& scene) {
+    for (const Image* image : hiddenPictures(scene))
+        if (!prepare(*image)) return;
+}
+
+// After something new showed: the worker makes the hidden pictures nearest
+// to showing (the next phase), and the furthest (the art of levels that are
+// not open) make room for them.
+void Renderer::lookAhead(SceneManager& scenes) {
+    for (Scene* scene : scenes.scenes()) {
+        const std::vector<const Image*> hidden = hiddenPictures(*scene);
+        size_t kept = hidden.size();
+        for (size_t next = 0; next < kept; ++next) {
+            const std::optional<glm::vec2> size = drawnPixels(*hidden[next]);
+            if (!size) continue;
+            while (!sprites_->orderAhead(hidden[next]->sprite, *size)) {
+                if (kept <= next + 1) return;
+                --kept;
+                if (const std::optional<glm::vec2> far = drawnPixels(*hidden[kept]))
+                    sprites_->drop(hidden[kept]->sprite, *far);
+            }
+        }
+    }
+}
+
+// How near a hidden object is to showing: the fewer objects to switch on
+// the nearer, and then the deeper the outermost of them (a phase inside the
+// open level before a whole level that is closed).
+std::pair<int, int> Renderer::nearness(const GameObject& object) {
+    int switches = 0, depth = 0, outermost = 0;
+    for (const Transform* t = &object.transform(); t; t = t->parent(), ++depth)
+        if (!t->gameObject().activeSelf()) ++switches, outermost = depth;
+    return {switches, outermost - depth};
+}
+
+std::vector<const Image*> Renderer::hiddenPictures(const Scene& scene) {
+    std::vector<std::pair<std::pair<int, int>, const Image*>> hidden;
+    scene.forEachObject([&](GameObject& object) {
+        if (object.activeInHierarchy()) return;
+        const std::pair<int, int> near = nearness(object);
+        for (const auto& component : object.components())
+            if (const auto* image = dynamic_cast<const Image*>(component.get()))
+                if (image->sprite) hidden.emplace_back(near, image);
+    });
+    std::stable_sort(hidden.begin(), hidden.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const Image*> out;
+    out.reserve(hidden.size());
+    for (const auto& entry : hidden) out.push_back(entry.second);
+    return out;
+}
+
+// The pixels an image's sprite covers as it stands, or none when it is edge-on.
+std::optional<glm::vec2> Renderer::drawnPixels(const Image& image) {
     const Transform& t = image.transform();
     glm::vec4 r = t.rect();
-    if (image.preserveAspect) r = fitAspect(r, image.sprite->nativeSize);
+    if (image.preserveAspect && image.sprite) r = fitAspect(r, image.sprite->nativeSize);
     const ScreenQuad quad = ScreenQuad::of(t.localToWorld(), r);
-    return QuadDrawer::degenerate(quad) || sprites_->prepare(image.sprite, pixelsOf(quad));
+    if (QuadDrawer::degenerate(quad)) return std::nullopt;
+    return pixelsOf(quad);
+}
+
+bool Renderer::prepare(const Image& image) {
+    if (!image.sprite) return true;
+    const std::optional<glm::vec2> size = drawnPixels(image);
+    return !size || sprites_->prepare(image.sprite, *size);
 }
 
 bool Renderer::drawFrame(SceneManager& scenes) {
     if (drawsEveryFrame_) {
         StartUpMarks::Step step("pictures");
+        const bool lookAheadNow = lookAheadDue_;
+        lookAheadDue_ = false;
         prepareNewScenes(scenes);
+        if (lookAheadNow) lookAhead(scenes);
     }
     const long texturesBefore = textureChanges();
+    sprites_->beginFrame();
     frameList_.clear();
     // A photo's frame draws its subject alone.
     const ScreenCapture& capture = ScreenCapture::instance();
+    const long madeBefore = sprites_->textureMakes();
     for (const DrawEntry& entry : drawOrder_->build(scenes))
         if (capture.shows(*entry.component)) drawEntry(entry);
+    // Art that had to be made now came on unannounced: the next frame looks
+    // ahead to what may come after it.
+    if (drawsEveryFrame_ && sprites_->textureMakes() != madeBefore) lookAheadDue_ = true;
     sprites_->endFrame();
     texts_->endFrame();
     pixelTextures_->endFrame();
@@ -367,6 +436,9 @@ void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec
 
 void Renderer::drawPixels(const PixelBuffer& pixels, const ScreenQuad& quad, glm::vec4 colour) {
     if (QuadDrawer::degenerate(quad)) return;
+    // A rewritten picture is copied whole over its quad even where only part
+    // of it changed: SDL's clipped scaled copy samples from a rounded source
+    // rectangle, so a redraw clipped to that part would not match the rest.
     if (SDL_Texture* texture = pixelTextures_->texture(pixels))
         QuadDrawer(frameList_, frameSize_.y)
             .draw(texture, quad, colour, glm::ivec2(0), false, pixels.version());

@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 
+class GameObject;
 class Image;
 class Scene;
 class SceneManager;
@@ -75,8 +78,13 @@ class Renderer : public Painter {
     static constexpr size_t kSpriteScreens = 16;
 
     void prepareNewScenes(SceneManager& scenes);
-    bool preparePictures(const Scene& scene, bool shown);
+    bool prepareShown(const Scene& scene);
+    void prepareHidden(const Scene& scene);
     bool prepare(const Image& image);
+    void lookAhead(SceneManager& scenes);
+    static std::pair<int, int> nearness(const GameObject& object);
+    static std::vector<const Image*> hiddenPictures(const Scene& scene);
+    static std::optional<glm::vec2> drawnPixels(const Image& image);
     long textureChanges() const;
     void clearWholeTarget();
     void clearRegion(const SDL_Rect& region);
@@ -93,6 +101,7 @@ class Renderer : public Painter {
     glm::ivec2 frameSize_{1};
     long frame_ = 0;
     bool drawsEveryFrame_ = false;
+    bool lookAheadDue_ = false;
     bool targetKeepsPicture_ = true;
     bool wholeFrameStale_ = true;
     SDL_Rect drawnArea_{0, 0, 0, 0};

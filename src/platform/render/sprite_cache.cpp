@@ -43,6 +43,23 @@ SDL_Surface* resampled(SDL_Surface* s, glm::ivec2 size) {
     return out;
 }
 
+// The SVG drawn at `size`. nanosvg scales both ways alike: it rasterises at
+// the height, and the width is stretched when the picture is drawn out of
+// its own shape. Safe on any thread.
+SDL_Surface* rasterise(const std::string& svg, glm::ivec2 size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, size.y);
+    SDL_RWclose(rw);
+    if (!s || s->w <= 0 || s->h <= 0) {
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    if (std::abs(s->w - size.x) <= SpriteCache::kTolerancePixels) return s;
+    SDL_Surface* out = resampled(s, size);
+    SDL_FreeSurface(s);
+    return out;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* target) : target_(target) {}
@@ -93,6 +110,7 @@ SpriteCache::Entry& SpriteCache::entryFor(const Sprite& sprite) {
     if (e.loaded && e.owner.expired()) release(e);
     if (!e.loaded) {
         e.owner = sprite;
+        e.generation = ++generations_;
         load(*sprite, e);
     }
     return e;
@@ -110,28 +128,28 @@ void SpriteCache::load(const SpriteData& sprite, Entry& e) {
         return;
     }
     std::ifstream in(sprite.file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    e.bytes = bytes.str();
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string bytes = read.str();
     std::string ext = sprite.file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
     e.svg = ext == ".svg";
-    if (!in || e.bytes.empty()) {
+    if (!in || bytes.empty()) {
         e.broken = true;
         reportBroken(sprite, "could not be read");
         return;
     }
     if (e.svg) {
         // nanosvg accepts almost anything; a file without an <svg> root is broken.
-        if (e.bytes.find("<svg") == std::string::npos) {
+        if (bytes.find("<svg") == std::string::npos) {
             e.broken = true;
             reportBroken(sprite, "is not an SVG picture");
         }
+        e.bytes = std::make_shared<const std::string>(bytes);
         return;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     e.source = IMG_Load_RW(rw, 1);
-    e.bytes.clear();
     if (!e.source) {
         e.broken = true;
         reportBroken(sprite, std::string("could not be decoded (") + IMG_GetError() + ")");
@@ -164,15 +182,85 @@ SpriteCache::Sized* SpriteCache::nearest(Entry& e, glm::ivec2 size) {
     return best;
 }
 
-// What to scale meanwhile while `size` has not held for long: the nearest
-// size made, unless it would blur. Null when `size` should be made now.
-SpriteCache::Sized* SpriteCache::standIn(Entry& e, glm::ivec2 size) {
-    if (settled(e, size)) return nullptr;
+// What to scale meanwhile while `size` is not made: the nearest size made.
+// Once `size` has held for a while, or at once when scaling would blur, the
+// worker is asked for it. Null when `size` should be made now.
+SpriteCache::Sized* SpriteCache::standIn(const SpriteData& sprite, Entry& e, glm::ivec2 size) {
     Sized* s = nearest(e, size);
-    if (!s || float(size.y) > float(s->size.y) * kMostUpscale ||
-        float(size.x) > float(s->size.x) * kMostUpscale)
-        return nullptr;
+    if (!s || onWorker(e, size)) return s;
+    const bool blurs = float(size.y) > float(s->size.y) * kMostUpscale ||
+                       float(size.x) > float(s->size.x) * kMostUpscale;
+    if (!settled(e, size) && !blurs) return s;
+    if (!e.svg) return nullptr;  // resampling a PNG is quick: made now
+    orderFromWorker(sprite, e, size);
     return s;
+}
+
+bool SpriteCache::onWorker(const Entry& e, glm::ivec2 size) const {
+    return std::any_of(e.onWorker.begin(), e.onWorker.end(),
+                       [&](glm::ivec2 s) { return close(s, size); });
+}
+
+void SpriteCache::orderFromWorker(const SpriteData& sprite, Entry& e, glm::ivec2 size) {
+    std::erase_if(e.pending, [&](const Pending& p) { return close(p.size, size); });
+    e.onWorker.push_back(size);
+    const uint64_t ticket = worker_.submit([svg = e.bytes, size] { return rasterise(*svg, size); });
+    orders_[ticket] = {&sprite, e.generation, size};
+    orderedBytes_ += bytesOf(size);
+}
+
+bool SpriteCache::orderAhead(const Sprite& sprite, glm::vec2 pixels) {
+    if (!sprite) return true;
+    Entry& e = entryFor(sprite);
+    const glm::ivec2 want = wholePixels(pixels);
+    if (e.broken || !e.svg || find(e, want) || onWorker(e, want)) return true;
+    if (bytes_ + orderedBytes_ + bytesOf(want) > budget_) return false;
+    orderFromWorker(*sprite, e, want);
+    return true;
+}
+
+void SpriteCache::drop(const Sprite& sprite, glm::vec2 pixels) {
+    const auto it = sprite ? entries_.find(sprite.get()) : entries_.end();
+    if (it == entries_.end()) return;
+    Entry& e = it->second;
+    Sized* s = find(e, wholePixels(pixels));
+    if (!s || s->drawn) return;
+    SDL_DestroyTexture(s->texture);
+    bytes_ -= bytesOf(s->size);
+    ++evictions_;
+    e.sized.erase(e.sized.begin() + (s - e.sized.data()));
+}
+
+// A size the worker made: kept, unless its sprite went or changed meanwhile.
+void SpriteCache::receive(const Order& order, SDL_Surface* surface) {
+    const auto it = entries_.find(order.key);
+    Entry* e = it == entries_.end() ? nullptr : &it->second;
+    const std::shared_ptr<const SpriteData> sprite = e ? e->owner.lock() : nullptr;
+    if (!sprite || e->generation != order.generation || e->broken) {
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    std::erase_if(e->onWorker, [&](glm::ivec2 s) { return s == order.size; });
+    if (find(*e, order.size)) {
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    if (Sized* made = keep(*sprite, *e, order.size, surface)) made->lastUsed = frame_ - 1;
+}
+
+void SpriteCache::beginFrame() {
+    worker_.takeFinished(finished_);
+    for (const RasterWorker::Finished& f : finished_) {
+        const auto order = orders_.find(f.ticket);
+        if (order == orders_.end()) {
+            if (f.surface) SDL_FreeSurface(f.surface);
+            continue;
+        }
+        orderedBytes_ -= bytesOf(order->second.size);
+        receive(order->second, f.surface);
+        orders_.erase(order);
+    }
+    finished_.clear();
 }
 
 // True once `size` has been asked for in every frame for kSettleFrames.
@@ -187,25 +275,13 @@ bool SpriteCache::settled(Entry& e, glm::ivec2 size) {
     return false;
 }
 
-SDL_Surface* SpriteCache::draw(Entry& e, glm::ivec2 size) {
-    if (!e.svg) return resampled(e.source, size);
-    // nanosvg scales both ways alike: rasterise at the height, then stretch
-    // the width when the picture is drawn out of its own shape.
-    SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, size.y);
-    SDL_RWclose(rw);
-    if (!s || s->w <= 0 || s->h <= 0) {
-        if (s) SDL_FreeSurface(s);
-        return nullptr;
-    }
-    if (std::abs(s->w - size.x) <= kTolerancePixels) return s;
-    SDL_Surface* out = resampled(s, size);
-    SDL_FreeSurface(s);
-    return out;
+SpriteCache::Sized* SpriteCache::make(const SpriteData& sprite, Entry& e, glm::ivec2 size) {
+    return keep(sprite, e, size, e.svg ? rasterise(*e.bytes, size) : resampled(e.source, size));
 }
 
-SpriteCache::Sized* SpriteCache::make(const SpriteData& sprite, Entry& e, glm::ivec2 size) {
-    SDL_Surface* s = draw(e, size);
+// Uploads a size drawn here or on the worker and takes the surface.
+SpriteCache::Sized* SpriteCache::keep(const SpriteData& sprite, Entry& e, glm::ivec2 size,
+                                      SDL_Surface* s) {
     SDL_Texture* t = s ? upload(s, SDL_ScaleModeLinear) : nullptr;
     const glm::ivec2 made = s ? glm::ivec2(s->w, s->h) : glm::ivec2(0);
     if (s && s != e.source) SDL_FreeSurface(s);
@@ -228,11 +304,12 @@ SpriteCache::Drawn SpriteCache::texture(const Sprite& sprite, glm::vec2 pixels) 
     if (!e.broken) {
         const glm::ivec2 want = wholePixels(pixels);
         Sized* s = find(e, want);
-        if (!s) s = scalesWhileSizeChanges_ ? standIn(e, want) : nullptr;
+        if (!s && scalesWhileSizeChanges_) s = standIn(*sprite, e, want);
         const bool exact = !s || close(s->size, want);
         if (!s) s = make(*sprite, e, want);
         if (s) {
             s->lastUsed = frame_;
+            s->drawn = true;
             return {s->texture, s->size, exact};
         }
     }
@@ -243,8 +320,12 @@ bool SpriteCache::prepare(const Sprite& sprite, glm::vec2 pixels) {
     if (!sprite) return true;
     Entry& e = entryFor(sprite);
     const glm::ivec2 want = wholePixels(pixels);
-    if (e.broken || find(e, want)) return true;
-    if (bytes_ + bytesOf(want) > budget_) return false;
+    if (e.broken || find(e, want) || onWorker(e, want)) return true;
+    // Room may come from art not drawn since before this scene came: a scene gone.
+    const size_t needed = bytesOf(want);
+    if (needed > budget_) return false;
+    evict(budget_ - needed, frame_ - 1);
+    if (bytes_ + needed > budget_) return false;
     if (Sized* made = make(*sprite, e, want)) made->lastUsed = frame_ - 1;  // not drawn yet
     return true;
 }
@@ -252,12 +333,18 @@ bool SpriteCache::prepare(const Sprite& sprite, glm::vec2 pixels) {
 // Frees the least recently drawn sizes while over budget; never one drawn
 // this frame, so a frame that needs more than the budget still draws.
 void SpriteCache::evictToBudget() {
-    while (bytes_ > budget_) {
+    evict(budget_, frame_);
+}
+
+// Frees the least recently drawn sizes last drawn before frame `before`
+// until at most `bytes` are held.
+void SpriteCache::evict(size_t bytes, long before) {
+    while (bytes_ > bytes) {
         Entry* oldestEntry = nullptr;
         size_t oldest = 0;
         for (auto& [key, e] : entries_)
             for (size_t i = 0; i < e.sized.size(); ++i)
-                if (e.sized[i].lastUsed < frame_ &&
+                if (e.sized[i].lastUsed < before &&
                     (!oldestEntry || e.sized[i].lastUsed < oldestEntry->sized[oldest].lastUsed)) {
                     oldestEntry = &e;
                     oldest = i;

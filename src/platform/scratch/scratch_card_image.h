@@ -26,8 +26,14 @@ class ScratchCardImage : public Graphic {
 
     static void reflect(Reflector<ScratchCardImage>& r);
 
+    // The buffer's pixels (rows top to bottom) that show the given mask cells.
+    static GridArea pixelsOf(const GridArea& cells, glm::ivec2 cellCount, glm::ivec2 size);
+
   private:
     ScratchCard* findCard() const;
+    // Redraws `area` of the picture from the mask (rows top to bottom).
+    static void compose(PixelBuffer& out, const SpritePixels& picture, const ScratchMask& mask,
+                        const GridArea& area);
     struct Cache {
         std::shared_ptr<PixelBuffer> pixels;
         uint64_t revision = 0;

@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/render/change_log.h"
+
 namespace engine {
 
 // Which way a brush stroke works on a scratch surface.
@@ -35,6 +37,8 @@ class ScratchMask {
     int countedCells() const { return countedCount_; }
 
     bool scratched(int x, int y) const { return scratched_[index(x, y)]; }
+    // Cells scratched away, counted or not.
+    int scratchedCells() const { return scratchedCells_; }
 
     // Every cell scratched away (fill) or intact (clear).
     void fill();
@@ -53,18 +57,24 @@ class ScratchMask {
     float scratchedShare() const;
 
     // Moves on every change, for readers that redraw or report.
-    uint64_t revision() const { return revision_; }
+    uint64_t revision() const { return changes_.version(); }
+    // The cells changed after `revision` (x right, y up; all of them when
+    // that revision is too old to tell), so a picture redoes only those.
+    GridArea changedSince(uint64_t revision) const { return changes_.changedSince(revision); }
 
   private:
     size_t index(int x, int y) const { return static_cast<size_t>(y) * cells_.x + x; }
     bool set(size_t i, bool on);
+    // The cells one dab changed (empty when none), without recording them.
+    GridArea dabCells(glm::vec2 centre, glm::vec2 radius, bool on);
 
     glm::ivec2 cells_{0};
     std::vector<bool> scratched_;
     std::vector<bool> counted_;
     int countedCount_ = 0;
     int scratchedCount_ = 0;
-    uint64_t revision_ = 1;
+    int scratchedCells_ = 0;
+    ChangeLog changes_;
 };
 
 }  // namespace engine

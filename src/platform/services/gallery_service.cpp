@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/core/engine.h"
+#include "platform/data/assets.h"
 #include "platform/files/private_files.h"
 #include "platform/files/scratch_folder.h"
 #include "platform/render/screen_capture.h"
@@ -282,28 +283,53 @@ namespace {
 constexpr int kPickerColumns = 3;
 constexpr int kPickerShown = 9;
 constexpr glm::vec4 kPlumVeil{0.42f, 0.11f, 0.30f, 0.85f};
-constexpr glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
-constexpr glm::vec4 kRose{0.941f, 0.384f, 0.573f, 1.0f};
 constexpr glm::vec4 kPlum{0.416f, 0.106f, 0.302f, 1.0f};
 
-// A picture file as a sprite the renderer draws (named by path and time, so
-// a file saved again under the same name is not taken for the old one).
-// Nothing for a file the game would refuse to decode.
-Sprite pictureSprite(const fs::path& file) {
-    std::string refusal;
-    const auto picture = PictureFile::inspect(file, refusal);
-    if (!picture) return nullptr;
-    std::error_code ec;
-    const auto stamp = fs::last_write_time(file, ec).time_since_epoch().count();
-    auto sprite = std::make_shared<SpriteData>();
-    sprite->name = "gallery:" + file.string() + "@" + std::to_string(static_cast<long long>(stamp));
-    sprite->file = file;
-    sprite->nativeSize = glm::vec2(picture->width(), picture->height());
-    return sprite;
+constexpr int kThumbSize = 250;
+
+// A picture file as a thumbnail the renderer draws: a copy scaled down the
+// way a picked picture is (the renderer stretches only full-colour copies,
+// and nine whole photos need not be kept for a panel of small ones).
+// Nothing for a file the game would refuse to open.
+Sprite thumbnailOf(const fs::path& file) {
+    auto picture = GalleryService::current().LoadImageAtPath(file, kThumbSize);
+    return picture ? picture->sprite : nullptr;
+}
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+Image& addArt(GameObject& o, const std::string& sprite) {
+    Image& image = overlay::addImage(o, glm::vec4(1.0f));
+    image.sprite = Assets::instance().sprite(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+// Picture `i` of the album as a print on the panel, a little askew like
+// prints laid on a table; tapping it answers with its file.
+template <class Finish>
+void addPrint(GameObject& panel, int i, const fs::path& file, const Finish& finish) {
+    constexpr glm::vec2 kWindow{176, 222};  // the print's open window, where the picture shows
+    constexpr float kTilt[] = {-4.0f, 3.0f, -2.0f, 2.5f, -3.5f, 4.0f, 2.0f, -2.5f, 3.5f};
+    const glm::vec2 cell{-290.0f + 290.0f * static_cast<float>(i % kPickerColumns),
+                         330.0f - 320.0f * static_cast<float>(i / kPickerColumns)};
+    GameObject& print = overlay::makeRect(panel, "Picture" + std::to_string(i), kCentre, kCentre,
+                                          kCentre, kWindow, cell);
+    print.transform().setLocalEulerAngles({0, 0, kTilt[i % 9]});
+    Image& picture = overlay::addImage(print, glm::vec4(1.0f));
+    picture.sprite = thumbnailOf(file);
+    if (!picture.sprite) picture.color = kPlumVeil;  // a file the game will not open
+    picture.preserveAspect = true;
+    overlay::addButton(print, [finish, file] { finish(file); });
+    GameObject& paper =
+        overlay::makeRect(print, "Paper", kCentre, kCentre, kCentre, {220, 300}, {0, -17});
+    addArt(paper, "photo/print.svg");
 }
 
 }  // namespace
 
+// The picker as the game's own panel: a ribbon with the question, the
+// album's pictures laid out as prints, and a Cancel button.
 GalleryService::Picker GalleryService::scenePicker() {
     return [](const std::vector<fs::path>& pictures, PickAnswer answer) {
         using namespace overlay;
@@ -318,36 +344,24 @@ GalleryService::Picker GalleryService::scenePicker() {
         };
         GameObject& veil = makeFill(root, "Veil");
         addImage(veil, kPlumVeil);
-        GameObject& panel =
-            makeRect(veil, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {940, 1300});
-        addImage(panel, kCream);
+        GameObject& panel = makeRect(veil, "Panel", kCentre, kCentre, kCentre, {940, 1300});
+        addArt(panel, "shell/panel_large.svg");
+        GameObject& ribbon =
+            makeRect(panel, "Ribbon", {0.5f, 1}, {0.5f, 1}, kCentre, {760, 160}, {0, 10});
+        addArt(ribbon, "shell/ribbon_rose.svg");
         GameObject& title =
-            makeRect(panel, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {860, 120}, {0, -30});
-        addText(title, pictures.empty() ? "No pictures yet" : "Choose a picture", 56, kPlum).bold =
+            makeRect(ribbon, "Title", kCentre, kCentre, kCentre, {620, 90}, {0, 18});
+        addText(title, pictures.empty() ? "No pictures yet" : "Choose a picture", 52, kPlum).bold =
             true;
         const int shown = std::min(static_cast<int>(pictures.size()), kPickerShown);
-        for (int i = 0; i < shown; ++i) {
-            const glm::vec2 cell{-290.0f + 290.0f * (i % kPickerColumns),
-                                 320.0f - 290.0f * (i / kPickerColumns)};
-            GameObject& frame = makeRect(panel, "Picture" + std::to_string(i), {0.5f, 0.5f},
-                                         {0.5f, 0.5f}, {0.5f, 0.5f}, {270, 270}, cell);
-            addImage(frame, kRose);
-            GameObject& thumb =
-                makeRect(frame, "Thumb", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
-            Image& image = addImage(thumb, glm::vec4(1.0f));
-            image.sprite = pictureSprite(pictures[static_cast<size_t>(i)]);
-            if (!image.sprite) image.color = kPlumVeil;  // a file the game will not open
-            image.preserveAspect = true;
-            image.raycastTarget = false;
-            const fs::path file = pictures[static_cast<size_t>(i)];
-            addButton(frame, [finish, file] { finish(file); });
-        }
+        for (int i = 0; i < shown; ++i)
+            addPrint(panel, i, pictures[static_cast<size_t>(i)], finish);
         GameObject& cancel =
-            makeRect(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {420, 130}, {0, 40});
-        addImage(cancel, kRose);
+            makeRect(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {340, 108}, {0, 50});
+        addArt(cancel, "shell/button_cream.svg").raycastTarget = true;
         addButton(cancel, [finish] { finish(std::nullopt); });
         GameObject& label = makeFill(cancel, "Label");
-        addText(label, "Cancel", 52, glm::vec4(1.0f)).bold = true;
+        addText(label, "Cancel", 48, kPlum).bold = true;
     };
 }
 

@@ -24,7 +24,7 @@ TEST_F(EyeShadowScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
          {"choose-colour.png", "colour-chosen.png", "grating.png", "grated.png", "glycerin.png",
           "honey.png", "glitter.png", "stirring.png", "choose-compact.png", "filling-compact.png",
           "phase1-done.png", "dipping.png", "left-eye.png", "eyes-done.png", "filter-crown.png",
-          "photo-taken.png", "eye-shadow-ready.png", "completion.png"})
+          "photo-taken.png", "gallery-pick.png", "eye-shadow-ready.png", "completion.png"})
         EXPECT_TRUE(names.count(phase)) << "no screenshot " << phase;
 
     int photos = 0;

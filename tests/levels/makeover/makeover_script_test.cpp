@@ -21,8 +21,8 @@ TEST_F(MakeoverScriptTest, TheWholeLevelPlaysToTheCompletionScreen) {
          {"face-care.png", "lathering.png", "rinsing.png", "dried.png", "cream-spots.png",
           "zoom-and-hands.png", "massaging.png", "mask-setting.png", "rinsing-mask.png",
           "face-care-done.png", "hair-chosen.png", "shirt-chosen.png", "lips-chosen.png",
-          "blush-chosen.png", "eye-shade-chosen.png", "selfie-crown.png", "makeover-done.png",
-          "completion.png"})
+          "blush-chosen.png", "eye-shade-chosen.png", "selfie-crown.png", "gallery-pick.png",
+          "makeover-done.png", "completion.png"})
         EXPECT_TRUE(names.count(phase)) << "no screenshot " << phase;
 
     int photos = 0;

@@ -161,6 +161,72 @@ INSTANTIATE_TEST_SUITE_P(Level, MountedLevel,
                          ::testing::Values(CheckCase{"Level", kMain, kLevel, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A part mounted inside the level: the entry fills in the part's station with
+// the level's own objects, names the part's children it changes and adds one.
+constexpr const char* kPart = R"({"root": {
+  "components": [{"type": "checktest::Station", "place": "Pos"}],
+  "children": [{"name": "Pos"}, {"name": "Icon", "active": true, "children": [{"name": "Inner"}]}]}})";
+
+constexpr const char* kLevelWithPart = R"({"root": {"children": [
+  {"name": "Places", "children": [{"name": "Pan_Pos"}]},
+  {"name": "Part", "mount": "levels/part.json", "anchored": [5, 0],
+   "components": [{"type": "checktest::Station", "spare": "Places"},
+                  {"type": "test::Probe", "target": "Places/Pan_Pos"}],
+   "children": [{"name": "Icon", "active": false, "children": [
+                   {"name": "Inner", "components": [{"type": "test::Probe", "target": "Places"}]}]},
+                {"name": "Extra"}]}]}})";
+
+struct MountedPart : SceneCheck {
+    void SetUp() override {
+        SceneCheck::SetUp();
+        write("levels/part.json", kPart);
+    }
+};
+
+TEST_P(MountedPart, EntryFillsInThePartWithReferencesFromItsOwnFile) {
+    const auto r =
+        engine::SceneLoader::loadFile(scene(), dir / "main.json", engine::SceneLoader::Mode::Check);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    const std::string at = "Canvas/Levels/Level/";
+    engine::GameObject* part = scene().find(at + "Part");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->transform().anchoredPosition(), glm::vec2(5, 0));
+    auto* station = part->getComponent<checktest::Station>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->place.get(), &scene().find(at + "Part/Pos")->transform());  // the part's
+    EXPECT_EQ(station->spare.get(), scene().find(at + "Places"));                  // the level's
+    ASSERT_NE(part->getComponent<test::Probe>(), nullptr);
+    EXPECT_EQ(part->getComponent<test::Probe>()->target.get(), scene().find(at + "Places/Pan_Pos"));
+    EXPECT_FALSE(scene().find(at + "Part/Icon")->activeSelf());
+    auto* inner = scene().find(at + "Part/Icon/Inner")->getComponent<test::Probe>();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->target.get(), scene().find(at + "Places"));
+    EXPECT_NE(scene().find(at + "Part/Extra"), nullptr);
+    EXPECT_EQ(part->transform().childCount(), 3);
+}
+
+// The part leaves its required place to the entry, which sets it, and names
+// a spare the level does not have.
+TEST_P(MountedPart, FieldTheEntryGetsWrongIsReportedInTheEntrysFile) {
+    write(
+        "levels/part.json",
+        R"({"root": {"components": [{"type": "checktest::Station"}], "children": [{"name": "Pos"}]}})");
+    write("levels/level.json",
+          R"({"root": {"children": [{"name": "Part", "mount": "levels/part.json",
+        "components": [{"type": "checktest::Station", "place": "Part/Pos", "spare": "Gone"}]}]}})");
+    const auto r =
+        engine::SceneLoader::loadFile(scene(), dir / "main.json", engine::SceneLoader::Mode::Check);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0],
+              "levels/level.json: object 'Canvas/Levels/Level/Part', field "
+              "'checktest::Station.spare': no object at path 'Gone' (below "
+              "'Canvas/Levels/Level')");
+}
+
+INSTANTIATE_TEST_SUITE_P(Part, MountedPart,
+                         ::testing::Values(CheckCase{"Part", kMain, kLevelWithPart, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RequireSet, ReportsAnUnsetReferenceOncePerComponentAndField) {
     test::EngineFixture f;
     auto& go = engine::GameObject::create(f.scene(), "Bowl");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "platform/fx/particle_system.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
@@ -293,7 +296,7 @@ TEST_F(RendererTest, SvgIsMadeAtTheSizeItIsDrawnAndCoversItsRectangle) {
     EXPECT_EQ(cache.textureCount(), 1u);
 }
 
-TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheNewSizeHolds) {
+TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheWorkerMadeTheNewOne) {
     surface.renderer().setDrawsEveryFrame(true);
     Image& image = box("Art", {200, 200}, kWhite);
     image.sprite = svgSprite("zoom.svg", kRedSquare, {10, 10});
@@ -308,16 +311,57 @@ TEST_F(RendererTest, ZoomingScalesTheNearestSizeUntilTheNewSizeHolds) {
         EXPECT_NEAR(redPixels(picture), 100 * scale * 100 * scale, 200 * scale) << scale;
     }
     EXPECT_EQ(cache.textureMakes(), made);
-    // The zoom ends at 1x: once it holds, the 100 x 100 copy is made.
+    EXPECT_EQ(cache.worker().submitted(), 0);
+    // The zoom ends at 1x: once it holds, the worker makes the 100 x 100
+    // copy, and the scaled one shows until it is ready.
     image.transform().setLocalScale({1, 1, 1});
-    for (int i = 0; i <= engine::SpriteCache::kSettleFrames; ++i) draw();
+    cache.worker().hold(true);
+    for (int i = 0; i <= engine::SpriteCache::kSettleFrames + 2; ++i) draw();
+    EXPECT_EQ(cache.worker().submitted(), 1);
+    EXPECT_EQ(cache.textureMakes(), made);
+    EXPECT_NEAR(redPixels(picture), 100 * 100, 200);
+    cache.worker().hold(false);
+    cache.worker().waitUntilIdle();
+    draw();
     EXPECT_EQ(cache.textureMakes(), made + 1);
     EXPECT_TRUE(cache.texture(image.sprite, {100, 100}).exact);
     EXPECT_NEAR(redPixels(picture), 100 * 100, 200);
-    // Growing far past every size made would blur: that size is made at once.
+    // Growing far past every size made would blur: the worker is asked at once.
     image.transform().setLocalScale({4, 4, 1});
     draw();
-    EXPECT_EQ(cache.textureMakes(), made + 2);
+    EXPECT_EQ(cache.worker().submitted(), 2);
+}
+
+// Two pictures of one sprite grow together, past what scaling may stretch:
+// the worker makes their new size once, however many frames ask for it
+// meanwhile, and the frame it gives is the one a renderer making that size
+// itself draws.
+TEST_F(RendererTest, WorkerMakesANewSizeOnceAndTheSamePicture) {
+    surface.renderer().setDrawsEveryFrame(true);
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    std::vector<Image*> twins;
+    for (const float x : {-130.0f, 130.0f}) {
+        Image& image = box("Lips", {240, 140}, kWhite, {x, 0});
+        image.sprite = engine::Assets::instance().sprite("photo/lips_paint.svg");
+        twins.push_back(&image);
+    }
+    draw();
+    EXPECT_EQ(cache.textureMakes(), 1);
+    cache.worker().hold(true);
+    for (Image* image : twins) image->transform().setLocalScale({1.6f, 1.6f, 1});
+    for (int i = 0; i < 3 * engine::SpriteCache::kSettleFrames; ++i) draw();
+    cache.worker().hold(false);
+    cache.worker().waitUntilIdle();
+    draw();
+    EXPECT_EQ(cache.worker().submitted(), 1);
+    EXPECT_EQ(cache.textureMakes(), 2);
+    EXPECT_TRUE(cache.texture(twins[0]->sprite, {192, 112}).exact);
+
+    engine::HeadlessSurface onDemand({picture.width, picture.height});
+    onDemand.draw(engine.scenes());
+    const engine::RgbImage made = onDemand.readPixels();
+    ASSERT_EQ(made.pixels.size(), picture.pixels.size());
+    EXPECT_TRUE(made.pixels == picture.pixels);
 }
 
 TEST_F(RendererTest, RendererDrawingOnDemandMakesEachSizeAsDrawn) {
@@ -376,6 +420,88 @@ TEST_F(RendererTest, WindowRendererMakesHiddenPicturesBeforeTheyShow) {
     draw();
     EXPECT_EQ(cache.textureMakes(), made);
     EXPECT_EQ(across(later.gameObject(), {0.5f, 0.5f}), Rgb(255, 0, 0));
+}
+
+// A loading scene's hidden art does not all fit: what one switch would show
+// (the phase a level opens with) is made before what needs two (a level that
+// may not open, listed first), and art not drawn since before the scene came
+// makes room for it.
+TEST_F(RendererTest, LoadingMakesTheHiddenArtNearestToShowingFirst) {
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    Image& gone = box("Gone", {200, 200}, kWhite);
+    gone.sprite = svgSprite("gone.svg", kRedSquare, {10, 10});
+    draw();
+    gone.gameObject().setActive(false);  // a loading screen came between
+    draw();
+    surface.renderer().setDrawsEveryFrame(true);
+    cache.setMemoryBudget(2 * 100 * 100 * 4);  // two 200-canvas-pixel squares
+
+    std::map<std::string, Image*> art;
+    engine.scenes().openBuilt("Level", [&](engine::Scene& scene) {
+        GameObject& root = GameObject::create(scene, "Canvas");
+        root.addComponent<engine::Canvas>();
+        auto add = [&](const std::string& name, GameObject& parent, bool active) -> GameObject& {
+            GameObject& go = GameObject::create(scene, name, &parent.transform());
+            go.transform().setSizeDelta({200, 200});
+            go.setActive(active);
+            return go;
+        };
+        GameObject& otherLevel = add("OtherLevel", root, false);
+        for (auto [name, parent, active] :
+             {std::tuple{"Far", &add("OtherPhase", otherLevel, false), true},
+              std::tuple{"Shown", &root, true}, std::tuple{"Next", &root, false}}) {
+            Image& image = add(name, *parent, active).addComponent<Image>();
+            image.sprite = svgSprite(std::string(name) + ".svg", kRedSquare, {10, 10});
+            art[name] = &image;
+        }
+    });
+    draw();
+    const long made = cache.textureMakes();
+    for (const char* name : {"Shown", "Next"}) {
+        cache.texture(art[name]->sprite, {100, 100});
+        EXPECT_EQ(cache.textureMakes(), made) << name << " was not made as the scene loaded";
+    }
+    cache.texture(art["Far"]->sprite, {100, 100});
+    EXPECT_EQ(cache.textureMakes(), made + 1);
+}
+
+// A level opens after its scene loaded: the worker then makes its next
+// phase ahead of use, and the art of a level that stayed closed makes room.
+TEST_F(RendererTest, AnOpenedLevelsNextPhaseIsMadeAheadOfUse) {
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    surface.renderer().setDrawsEveryFrame(true);
+    cache.setMemoryBudget(2 * 100 * 100 * 4);  // two 200-canvas-pixel squares
+    std::map<std::string, GameObject*> objects;
+    engine.scenes().openBuilt("Level", [&](engine::Scene& scene) {
+        GameObject& root = GameObject::create(scene, "Canvas");
+        root.addComponent<engine::Canvas>();
+        objects["Canvas"] = &root;
+        for (auto [name, parent, active, art] :
+             {std::tuple{"Level", "Canvas", false, false},
+              std::tuple{"Phase1", "Level", true, true}, std::tuple{"Phase2", "Level", false, true},
+              std::tuple{"OtherLevel", "Canvas", false, true}}) {
+            GameObject& go = GameObject::create(scene, name, &objects[parent]->transform());
+            go.transform().setSizeDelta({200, 200});
+            go.setActive(active);
+            if (art)
+                go.addComponent<Image>().sprite =
+                    svgSprite(std::string(name) + ".svg", kRedSquare, {10, 10});
+            objects[name] = &go;
+        }
+    });
+    draw();  // the scene loads with no level open
+    objects["Level"]->setActive(true);
+    draw();
+    cache.worker().waitUntilIdle();
+    draw();
+    const long made = cache.textureMakes();
+    objects["Phase1"]->setActive(false);
+    objects["Phase2"]->setActive(true);
+    draw();
+    EXPECT_EQ(cache.textureMakes(), made);
+    EXPECT_EQ(across(*objects["Phase2"], {0.5f, 0.5f}), Rgb(255, 0, 0));
+    cache.texture(objects["OtherLevel"]->getComponent<Image>()->sprite, {100, 100});
+    EXPECT_EQ(cache.textureMakes(), made + 1);  // it had made room
 }
 
 // A frame drawn again only where it changed must match the same frame drawn
@@ -498,6 +624,54 @@ TEST_F(RendererTest, PixelBufferIsUploadedOnlyWhenItChanged) {
     draw();
     EXPECT_EQ(across(go, {0.5f, 0.5f}), Rgb(255, 0, 0));
     EXPECT_EQ(surface.renderer().pixelUploads(), 2);
+}
+
+// A turned code-made picture is drawn as triangles: its rewrite must still
+// count as a change of the frame.
+TEST_F(RendererTest, TurnedPixelBufferIsRedrawnWhenItChanges) {
+    GameObject& go = rect("Swatch", {200, 200});
+    go.transform().setLocalEulerAngles({0, 0, 30});
+    Swatch& swatch = go.addComponent<Swatch>();
+    draw();
+    EXPECT_EQ(across(go, {0.5f, 0.5f}), Rgb(0, 255, 0));
+    swatch.pixels.fill({255, 0, 0, 255});
+    draw();
+    EXPECT_EQ(across(go, {0.5f, 0.5f}), Rgb(255, 0, 0));
+}
+
+// A code-made picture rewritten in part is uploaded only there, and must
+// still show as the whole picture does, mirrored or not.
+TEST_F(RendererTest, PixelBufferRewrittenInPartMatchesAWholeUpload) {
+    Image& back = box("Back", {900, 900}, {0.2f, 0.6f, 0.3f, 1});
+    back.sprite = svgSprite("under.svg", kRedSquare, {10, 10});
+    std::vector<Swatch*> swatches;
+    for (const float mirror : {1.0f, -1.0f}) {
+        GameObject& go = rect("Swatch", {330, 410}, {mirror * 200, 0});
+        go.transform().setLocalScale({mirror, 1, 1});
+        Swatch& swatch = go.addComponent<Swatch>();
+        swatch.pixels = engine::PixelBuffer(90, 110, {0, 255, 0, 200});
+        swatches.push_back(&swatch);
+    }
+    draw();
+    const long uploads = surface.renderer().pixelUploads();
+    for (int i = 0; i < 4; ++i)
+        for (Swatch* swatch : swatches) {
+            const engine::GridArea area{{10 + i * 17, 5 + i * 23}, {19 + i * 17, 40 + i * 23}};
+            for (int y = area.min.y; y < area.max.y; ++y)
+                for (int x = area.min.x; x < area.max.x; ++x)
+                    swatch->pixels.at(x, y) = {uint8_t(40 * i), 0, 255, uint8_t(90 + 40 * i)};
+            swatch->pixels.touch(area);
+            draw();
+        }
+    EXPECT_EQ(surface.renderer().pixelUploads(), uploads + 8);
+    engine::HeadlessSurface whole({picture.width, picture.height});
+    whole.draw(engine.scenes());
+    const engine::RgbImage fresh = whole.readPixels();
+    ASSERT_EQ(fresh.pixels.size(), picture.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < fresh.pixels.size(); ++i)
+        differing += fresh.pixels[i] != picture.pixels[i];
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RendererTest, ButtonTransitionsTintOrSwapItsImage) {

@@ -170,6 +170,40 @@ TEST_F(ScratchCardTest, ScratchedCellsAreDrawnTransparent) {
     EXPECT_EQ(pixels->at(w * 3 / 4, h / 2).a, 0);
 }
 
+// Rubbing recomposes only the part of the picture the stroke reached; the
+// result must be the picture a whole recompose gives, pixel for pixel.
+TEST_F(ScratchCardTest, RecomposingTheRubbedPartGivesTheWholePicture) {
+    card.sprite = engine::Assets::instance().sprite("photo/lips_paint.svg");
+    manager.FillInstantly();
+    const engine::PixelBuffer& partial = *image.composed();
+    struct Rub {
+        ScratchMode mode;
+        glm::vec2 from, to;
+    };
+    for (const Rub& r : {Rub{ScratchMode::Restore, {0.1f, 0.4f}, {0.6f, 0.5f}},
+                         Rub{ScratchMode::Restore, {0.0f, 0.0f}, {0.3f, 0.9f}},  // from a corner
+                         Rub{ScratchMode::Erase, {0.45f, 0.45f}, {0.45f, 0.45f}},
+                         Rub{ScratchMode::Restore, {0.97f, 0.97f}, {0.7f, 0.2f}}}) {
+        const uint64_t before = partial.version();
+        card.SetMode(r.mode);
+        card.ScratchAt(screenPoint(face, r.from), screenPoint(face, r.to));
+        ASSERT_EQ(image.composed(), &partial);
+        const engine::GridArea touched = partial.changedSince(before);
+        EXPECT_FALSE(touched.empty());
+        EXPECT_LT(touched.size().x * touched.size().y, partial.width() * partial.height() / 2);
+    }
+    GameObject& other = rect("SameCard", {400, 200}, {0, 400});
+    auto& wholeImage = other.addComponent<engine::ScratchCardImage>();
+    wholeImage.card = &card;
+    const engine::PixelBuffer& whole = *wholeImage.composed();
+    ASSERT_EQ(whole.width(), partial.width());
+    ASSERT_EQ(whole.height(), partial.height());
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) differing += whole.at(x, y) != partial.at(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 
 namespace {
