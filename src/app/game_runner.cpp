@@ -40,8 +40,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A window frame that took longer (a drag of the window, a debugger) counts as this.
 constexpr double kLongestWindowFrame = 0.1;
 // The longest a window with nothing to show sleeps before running a frame
-// anyway: the service stand-ins' timers and a sprite settling at its new
-// size are not in the engine's answer to when it is next due.
+// anyway: the service stand-ins' timers and a picture size finished by the
+// raster worker are not in the engine's answer to when it is next due.
 constexpr double kLongestIdleSleep = 0.1;
 // Without a script, a headless run ends after this much game-clock time.
 constexpr double kUnscriptedSeconds = 60.0;
