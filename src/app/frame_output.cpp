@@ -65,8 +65,10 @@ FrameOutput::FrameOutput(bool headless, int width, int height) : impl_(std::make
 
 FrameOutput::~FrameOutput() {
     if (impl_->attached && engine::Engine::exists() &&
-        &engine::Engine::current() == impl_->attached)
+        &engine::Engine::current() == impl_->attached) {
         impl_->attached->setRenderHook(nullptr);
+        impl_->attached->mainThread().setWakeUp(nullptr);
+    }
     if (ready()) engine::ScreenCapture::instance().clearSource();
 }
 
@@ -87,6 +89,7 @@ void FrameOutput::attach(engine::Engine& engine) {
     engine.screen().set(size.x, size.y);
     Impl* impl = impl_.get();
     engine.setRenderHook([impl] { impl->renderStep(); });
+    if (impl->window) engine.mainThread().setWakeUp([impl] { impl->window->wakeUp(); });
 }
 
 bool FrameOutput::pollEvents() {
@@ -95,16 +98,22 @@ bool FrameOutput::pollEvents() {
     return impl_->window->pollEvents(engine::Engine::current());
 }
 
-void FrameOutput::present() {
+bool FrameOutput::present() {
     impl_->ensureAttached(*this);
-    if (!impl_->window) return;  // headless frames are drawn when read
+    if (!impl_->window) return false;  // headless frames are drawn when read
     if (!impl_->drawnSincePresent) impl_->draw();
+    bool shown = false;
     {
         engine::StartUpMarks::Step step("present");
-        impl_->window->present();
+        shown = impl_->window->present();
     }
     impl_->drawnSincePresent = false;
     engine::StartUpMarks::finish();
+    return shown;
+}
+
+void FrameOutput::waitForEvent(double seconds) {
+    if (impl_->window) impl_->window->waitForEvent(seconds);
 }
 
 bool FrameOutput::savePng(const std::filesystem::path& file) {

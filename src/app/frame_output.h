@@ -36,8 +36,12 @@ class FrameOutput {
 
     // Window: handles input and window events; false once the player closed it.
     bool pollEvents();
-    // Window: shows the frame drawn in the render step. Headless: nothing to do.
-    void present();
+    // Window: shows the frame drawn in the render step; false when nothing
+    // on it changed, so nothing was shown. Headless: nothing to do (false).
+    bool present();
+    // Window: sleeps until input, a window event or work posted to the
+    // engine's main thread comes, or `seconds` pass. Headless: returns.
+    void waitForEvent(double seconds);
     // Renders the current state and writes it as a PNG.
     bool savePng(const std::filesystem::path& file);
 

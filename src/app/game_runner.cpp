@@ -25,6 +25,7 @@
 #include "platform/files/private_files.h"
 #include "platform/files/scratch_folder.h"
 #include "platform/input/event_system.h"
+#include "platform/render/screen_capture.h"
 #include "platform/services/gallery_service.h"
 #include "platform/services/permission_service.h"
 #include "platform/services/services.h"
@@ -38,6 +39,10 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A window frame that took longer (a drag of the window, a debugger) counts as this.
 constexpr double kLongestWindowFrame = 0.1;
+// The longest a window with nothing to show sleeps before running a frame
+// anyway: the service stand-ins' timers and a picture size finished by the
+// raster worker are not in the engine's answer to when it is next due.
+constexpr double kLongestIdleSleep = 0.1;
 // Without a script, a headless run ends after this much game-clock time.
 constexpr double kUnscriptedSeconds = 60.0;
 
@@ -363,12 +368,14 @@ int GameRunner::runWindow() {
     bool paused = false;
     auto last = Clock::now();
     double owed = 0;
+    double slept = 0;  // the last idle sleep, which the clock must not lose
     bool running = true;
     while (running && output_->pollEvents()) {
         const auto now = Clock::now();
-        const double dt =
-            std::min(std::chrono::duration<double>(now - last).count(), kLongestWindowFrame);
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(),
+                                   kLongestWindowFrame + slept);
         last = now;
+        slept = 0;
         const bool background = pauseInBackground && !engine_->app().foreground();
         if (background != paused) {
             paused = background;
@@ -388,9 +395,24 @@ int GameRunner::runWindow() {
             running = frame(dt);
         }
         output_->present();
-        std::this_thread::sleep_until(now + frameTime);
+        const double idle = idleSeconds();
+        if (idle > kFrameSeconds) {
+            const auto sleepStart = Clock::now();
+            output_->waitForEvent(idle - std::chrono::duration<double>(sleepStart - now).count());
+            slept = std::chrono::duration<double>(Clock::now() - sleepStart).count();
+        } else {
+            std::this_thread::sleep_until(now + frameTime);
+        }
     }
     return finish();
+}
+
+// How long the window may sleep after a frame: until the engine's next
+// timer, tween, sequence or ambient step is due (input wakes it at once),
+// never more than kLongestIdleSleep.
+double GameRunner::idleSeconds() {
+    if (engine::ScreenCapture::instance().hasPendingRequests()) return 0.0;
+    return std::min(engine_->secondsUntilDue(), kLongestIdleSleep);
 }
 
 int GameRunner::finish() {

@@ -51,6 +51,7 @@ class GameRunner {
     int dumpPrefs();
     int runHeadless();
     int runWindow();
+    double idleSeconds();
     // The browser calls back once a display frame instead of a loop (browser_loop.cpp).
     int runInBrowser();
     void browserFrame();

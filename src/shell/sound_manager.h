@@ -52,6 +52,8 @@ class SoundManager : public engine::Behaviour {
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // It only follows scene changes, which come in frames that run anyway.
+    bool updatesEveryFrame() const override { return false; }
     void OnDestroy() override;
 
     static void reflect(engine::Reflector<SoundManager>& r);

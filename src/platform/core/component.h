@@ -71,7 +71,8 @@ class Behaviour : public Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Only the base Update marks a behaviour as one that waits for nothing.
+    virtual void Update() { updatesNothing_ = true; }
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -91,6 +92,13 @@ class Behaviour : public Component {
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // Whether this behaviour's Update must run every frame for it to work
+    // (it moves something, counts time). A window left alone sleeps only
+    // while no live behaviour does. True for every Update of its own, until
+    // its class says when it has nothing to do (one that only reacts to a
+    // change made elsewhere, a simulation at rest).
+    virtual bool updatesEveryFrame() const { return !updatesNothing_; }
+
   protected:
     void onEnabledChanged() override;
 
@@ -103,6 +111,7 @@ class Behaviour : public Component {
     bool startQueued_ = false;
     bool onEnableCalled_ = false;
     bool destroyed_ = false;
+    bool updatesNothing_ = false;
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ class Task {
 
     bool done() const { return !handle_ || handle_.done(); }
     WaitState& wait() { return handle_.promise().wait; }
+    const WaitState& wait() const { return handle_.promise().wait; }
     void resume() {
         handle_.promise().wait = {};
         handle_.resume();

@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/life_cycle.h"
 #include "platform/core/start_up_marks.h"
+#include "platform/core/transform.h"
 #include "platform/input/event_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/store.h"
@@ -110,7 +111,8 @@ void Engine::queueStart(Behaviour& b) {
 }
 
 int Engine::addFrameHook(std::function<void()> fn) {
-    frameHooks_.emplace_back(++nextFrameHook_, std::move(fn));
+    frameHooks_.emplace_back(++nextFrameHook_,
+                             std::make_shared<std::function<void()>>(std::move(fn)));
     return nextFrameHook_;
 }
 
@@ -121,8 +123,10 @@ void Engine::removeFrameHook(int id) {
 void Engine::frame(double realDelta) {
     clock_.beginFrame(realDelta);
     mainThread_.drain();
-    const auto hooks = frameHooks_;
-    for (auto& hook : hooks) hook.second();
+    hooksRunning_.clear();
+    for (auto& hook : frameHooks_) hooksRunning_.push_back(hook.second);
+    for (auto& hook : hooksRunning_) (*hook)();
+    hooksRunning_.clear();
     input_->processQueued(scenes_);
     runFixedSteps();
     runStarts();
@@ -138,24 +142,40 @@ void Engine::frame(double realDelta) {
     store().commitFrame();
 }
 
+double Engine::secondsUntilDue() {
+    if (!startQueue_.empty() || !destroyQueue_.empty() || scenes_.changePending() ||
+        mainThread_.hasPending() || input_->hasQueuedInput() || input_->isPointerDown() ||
+        physics_->contactCount() > 0)
+        return 0.0;
+    for (const Ref<Behaviour>& b : liveBehaviours())
+        if (b->updatesEveryFrame()) return 0.0;
+    const double timeScale = clock_.timeScale();
+    return std::min(scheduler_.secondsUntilDue(timeScale), tweens_->secondsUntilDue(timeScale));
+}
+
+// The started, enabled behaviours of every live scene, in a vector kept
+// from call to call (the steady frame allocates nothing for it).
 namespace {
-std::vector<Ref<Behaviour>> liveBehaviours(SceneManager& scenes) {
-    std::vector<Ref<Behaviour>> out;
-    for (Scene* scene : scenes.scenes())
-        scene->forEachObject([&](GameObject& o) {
-            for (auto& c : o.components())
-                if (auto* b = c->asBehaviour())
-                    if (b->started() && b->isActiveAndEnabled()) out.emplace_back(b);
-        });
-    return out;
+void collectLive(const Transform& t, std::vector<Ref<Behaviour>>& out) {
+    for (auto& c : t.gameObject().components())
+        if (auto* b = c->asBehaviour())
+            if (b->started() && b->isActiveAndEnabled()) out.emplace_back(b);
+    for (const Transform* child : t.children()) collectLive(*child, out);
 }
 }  // namespace
+
+const std::vector<Ref<Behaviour>>& Engine::liveBehaviours() {
+    live_.clear();
+    for (Scene* scene : scenes_.scenes())
+        for (const Transform* root : scene->roots()) collectLive(*root, live_);
+    return live_;
+}
 
 void Engine::runFixedSteps() {
     fixedAccumulator_ += clock_.deltaTime();
     while (fixedAccumulator_ >= Clock::kFixedStep - 1e-9) {
         fixedAccumulator_ -= Clock::kFixedStep;
-        for (auto& ref : liveBehaviours(scenes_))
+        for (auto& ref : liveBehaviours())
             if (ref && ref->isActiveAndEnabled()) ref->FixedUpdate();
         physics_->step(scenes_);
     }
@@ -177,7 +197,7 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates() {
-    for (auto& ref : liveBehaviours(scenes_))
+    for (auto& ref : liveBehaviours())
         if (ref && ref->isActiveAndEnabled()) ref->Update();
 }
 

@@ -104,6 +104,14 @@ class Engine {
 
     void frame(double realDelta);
 
+    // Real seconds from now until the engine next has work that may change
+    // what the game shows: 0 when something moves every frame (a tween, a
+    // held pointer, a behaviour that updates every frame, work posted or a
+    // scene change waiting), the time left for the nearest timer, delay or
+    // timed sequence step, infinity when only input can change anything.
+    // A window asks after each frame and may sleep that long.
+    double secondsUntilDue();
+
     Clock& clock() { return clock_; }
     SceneManager& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -139,6 +147,7 @@ class Engine {
     void runStarts();
     void runUpdates();
     void flushDestroys();
+    const std::vector<Ref<Behaviour>>& liveBehaviours();
 
     EngineOptions options_;
     Log log_;
@@ -157,7 +166,11 @@ class Engine {
     std::unique_ptr<EventSystem> input_;
     std::unique_ptr<AudioDevice> audio_;
     std::function<void()> render_;
-    std::vector<std::pair<int, std::function<void()>>> frameHooks_;
+    // Held by pointer: a frame runs a snapshot, so a hook removed by another
+    // still runs this frame, and taking the snapshot allocates nothing.
+    std::vector<std::pair<int, std::shared_ptr<std::function<void()>>>> frameHooks_;
+    std::vector<std::shared_ptr<std::function<void()>>> hooksRunning_;
+    std::vector<Ref<Behaviour>> live_;  // this pass's behaviours, storage kept
     int nextFrameHook_ = 0;
     std::vector<std::shared_ptr<struct ObjectCell>> destroyQueue_;
     std::vector<Ref<Behaviour>> startQueue_;

@@ -77,7 +77,7 @@ Scene& SceneManager::openBuilt(std::string name, const std::function<void(Scene&
     return *active_;
 }
 
-std::vector<Scene*> SceneManager::scenes() {
+std::array<Scene*, 2> SceneManager::scenes() {
     return {persistent_.get(), active_.get()};
 }
 

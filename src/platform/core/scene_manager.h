@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,8 +50,8 @@ class SceneManager {
     Scene& activeScene() { return *active_; }
     const std::string& activeSceneName() const { return active_->name(); }
     Scene& persistentScene() { return *persistent_; }
-    // Every live scene: the survivors' first.
-    std::vector<Scene*> scenes();
+    // Every live scene: the survivors' first (no allocation: asked every frame).
+    std::array<Scene*, 2> scenes();
 
     // Runs the change asked for this frame, if any.
     void applyPendingChange();

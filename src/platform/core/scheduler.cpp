@@ -1,6 +1,7 @@
 #include "platform/core/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
@@ -80,6 +81,29 @@ void Scheduler::endOfFrame() {
         resume(i);
     }
     sweep();
+}
+
+double Scheduler::secondsUntilDue(double timeScale) const {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    const auto inGameTime = [&](double s) { return timeScale > 0 ? s / timeScale : never; };
+    double due = never;
+    for (const Sequence& s : sequences_) {
+        if (s.stopped || s.task.done() || !s.owner) continue;
+        const WaitState& w = s.task.wait();
+        switch (w.kind) {
+            case WaitState::Kind::GameSeconds:
+                due = std::min(due, std::max(0.0, inGameTime(w.remaining)));
+                break;
+            case WaitState::Kind::RealSeconds:
+                due = std::min(due, std::max(0.0, w.remaining));
+                break;
+            default:  // the next frame, or the end of it
+                return 0.0;
+        }
+    }
+    for (const DelayedCall& c : calls_)
+        if (!c.cancelled && c.owner) due = std::min(due, std::max(0.0, inGameTime(c.remaining)));
+    return due;
 }
 
 void Scheduler::resume(size_t i) {

@@ -23,6 +23,10 @@ class Scheduler {
     // Resumes sequences waiting for the end of the frame.
     void endOfFrame();
 
+    // Real seconds until the next sequence or delayed call is due to run, at
+    // this time scale: 0 for one waiting a frame, infinity for none.
+    double secondsUntilDue(double timeScale) const;
+
     size_t sequenceCount() const { return sequences_.size(); }
     size_t delayedCallCount() const { return calls_.size(); }
 

@@ -36,6 +36,7 @@ class AnimationPlayer : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    bool updatesEveryFrame() const override { return isPlaying(); }
     // A copy binds its own tracks when it first plays.
     void afterClone(const Component& source) override;
 

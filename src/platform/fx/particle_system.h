@@ -93,6 +93,7 @@ class ParticleSystem : public Behaviour, public IDrawable {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    bool updatesEveryFrame() const override { return playing_ || emitting_ || !particles_.empty(); }
     // A copy starts with no particles, like a freshly placed effect.
     void afterClone(const Component& source) override;
 

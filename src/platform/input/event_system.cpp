@@ -29,7 +29,8 @@ void EventSystem::processQueued(SceneManager& scenes) {
 }
 
 GameObject* EventSystem::raycast(glm::vec2 screen) const {
-    return Engine::exists() ? raycastUi(Engine::current().scenes(), screen) : nullptr;
+    return Engine::exists() ? raycastUi(hitOrder_->build(Engine::current().scenes()), screen)
+                            : nullptr;
 }
 
 bool EventSystem::isPointerDown() const {
@@ -51,7 +52,7 @@ glm::vec2 EventSystem::pointerPosition(int id) const {
 void EventSystem::track(SceneManager& scenes, Pointer& p, glm::vec2 screen) {
     p.event.delta = screen - p.event.position;
     p.event.position = screen;
-    p.event.pointerCurrent = raycastUi(scenes, screen);
+    p.event.pointerCurrent = raycastUi(hitOrder_->build(scenes), screen);
 }
 
 void EventSystem::press(SceneManager& scenes, Pointer& p, glm::vec2 screen) {

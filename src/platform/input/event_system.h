@@ -3,9 +3,11 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/core/events.h"
+#include "platform/ui/draw_order.h"
 
 namespace engine {
 
@@ -52,6 +54,8 @@ class EventSystem {
     // State after the input processed so far.
     bool isPointerDown() const;
     bool isPointerDown(int id) const;
+    // Input given but not yet turned into events (the next frame does).
+    bool hasQueuedInput() const { return !queue_.empty(); }
     // Where the most recently processed input happened.
     glm::vec2 pointerPosition() const { return lastPosition_; }
     glm::vec2 pointerPosition(int id) const;
@@ -87,6 +91,9 @@ class EventSystem {
     std::map<int, Pointer> pointers_;
     glm::vec2 lastPosition_{0.0f};
     RawInputObserver observer_;
+    // What pointer hits are tested against; its storage is kept, so a drag
+    // allocates nothing per move.
+    std::unique_ptr<DrawOrder> hitOrder_ = std::make_unique<DrawOrder>();
 };
 
 }  // namespace engine

@@ -105,20 +105,44 @@ bool DrawList::sameVertices(const DrawCommand& a, const DrawList& other,
                        a.vertexCount * sizeof(SDL_Vertex)) == 0;
 }
 
-std::optional<SDL_Rect> DrawList::changedFrom(const DrawList& last) const {
-    std::optional<SDL_Rect> changed;
+void ChangedAreas::add(const SDL_Rect& r) {
+    if (SDL_RectEmpty(&r)) return;
+    SDL_Rect grown = r;
+    // Overlapping areas merge, so nothing is drawn twice; merging may make
+    // the grown one meet another, so look again from the start.
+    for (int i = 0; i < count_;) {
+        if (!SDL_HasIntersection(&rects_[i], &grown)) {
+            ++i;
+            continue;
+        }
+        SDL_UnionRect(&rects_[i], &grown, &grown);
+        rects_[i] = rects_[--count_];
+        i = 0;
+    }
+    if (count_ == kMost) {
+        grown = unite(bounds(), grown);
+        count_ = 0;
+    }
+    rects_[count_++] = grown;
+}
+
+SDL_Rect ChangedAreas::bounds() const {
+    std::optional<SDL_Rect> all;
+    for (const SDL_Rect& r : *this) all = unite(all, r);
+    return all.value_or(SDL_Rect{0, 0, 0, 0});
+}
+
+ChangedAreas DrawList::changedFrom(const DrawList& last) const {
+    ChangedAreas changed;
     const size_t shared = std::min(commands_.size(), last.commands_.size());
     for (size_t i = 0; i < shared; ++i) {
         const DrawCommand &now = commands_[i], &was = last.commands_[i];
         if (now.sameCall(was) && sameVertices(now, last, was)) continue;
-        changed = unite(changed, now.bounds);
-        changed = unite(changed, was.bounds);
+        changed.add(now.bounds);
+        changed.add(was.bounds);
     }
-    for (size_t i = shared; i < commands_.size(); ++i)
-        changed = unite(changed, commands_[i].bounds);
-    for (size_t i = shared; i < last.commands_.size(); ++i)
-        changed = unite(changed, last.commands_[i].bounds);
-    if (changed && SDL_RectEmpty(&*changed)) return SDL_Rect{0, 0, 0, 0};
+    for (size_t i = shared; i < commands_.size(); ++i) changed.add(commands_[i].bounds);
+    for (size_t i = shared; i < last.commands_.size(); ++i) changed.add(last.commands_[i].bounds);
     return changed;
 }
 

@@ -28,6 +28,24 @@ struct DrawCommand {
     bool sameCall(const DrawCommand& o) const;
 };
 
+// Where a frame differs from the last: a few separate rectangles (a pulsing
+// button and a swaying customer far apart redraw only themselves), united
+// into one when there would be more.
+class ChangedAreas {
+  public:
+    static constexpr int kMost = 4;
+    void add(const SDL_Rect& r);
+    bool empty() const { return count_ == 0; }
+    const SDL_Rect* begin() const { return rects_; }
+    const SDL_Rect* end() const { return rects_ + count_; }
+    // One rectangle around them all.
+    SDL_Rect bounds() const;
+
+  private:
+    SDL_Rect rects_[kMost]{};
+    int count_ = 0;
+};
+
 // The frame's draw calls in order. Recording reuses the last frame's
 // storage, so a steady frame allocates nothing.
 class DrawList {
@@ -42,9 +60,9 @@ class DrawList {
     void vertex(const SDL_Vertex& v) { vertices_.push_back(v); }
     void endTriangles();
 
-    // The area that differs from `last` (both frames' pictures there), or
-    // none when the frames draw the same.
-    std::optional<SDL_Rect> changedFrom(const DrawList& last) const;
+    // The areas that differ from `last` (both frames' pictures there);
+    // empty when the frames draw the same.
+    ChangedAreas changedFrom(const DrawList& last) const;
     // Issues the calls; with `only`, just what touches it, clipped to it.
     void replay(SDL_Renderer* target, const SDL_Rect* only) const;
     bool empty() const { return commands_.empty(); }

@@ -78,10 +78,16 @@ std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
     w->renderer_->setDrawsEveryFrame(true);
     // SDL's software renderer draws into the window's own picture, which
-    // stays between frames; a GPU's back buffer does not.
-    w->keepsPicture_ = w->rendererName() == "software";
+    // stays between frames; a GPU's back buffer does too where only the
+    // changed part is shown and no buffers are swapped.
+    w->partialPresent_ = PartialPresent::find(w->sdlRenderer_);
+    w->keepsPicture_ = w->rendererName() == "software" || w->partialPresent_;
+    if (Engine::exists())
+        log().info("Window: " + w->rendererName() + " renderer" +
+                   (w->partialPresent_ ? ", showing only what changed" : ""));
     w->renderer_->setTargetKeepsPicture(w->keepsPicture_);
     w->updateLayout();
+    w->wakeUpEvent_ = SDL_RegisterEvents(1);
     return w;
 }
 
@@ -263,11 +269,27 @@ glm::ivec2 GameWindow::windowSize() const {
 
 // A frame in which nothing changed is not shown again: the window keeps
 // showing the last one.
-void GameWindow::present() {
-    if (!drawnSincePresent_) return;
-    SDL_RenderPresent(sdlRenderer_);
+bool GameWindow::present() {
+    if (!drawnSincePresent_) return false;
+    if (partialPresent_)
+        partialPresent_->show(renderer_->lastDrawnArea());
+    else
+        SDL_RenderPresent(sdlRenderer_);
     drawnSincePresent_ = false;
     backBufferCurrent_ = keepsPicture_;
+    return true;
+}
+
+void GameWindow::waitForEvent(double seconds) {
+    const int ms = int(std::ceil(std::max(0.0, seconds) * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void GameWindow::wakeUp() {
+    if (wakeUpEvent_ == 0 || wakeUpEvent_ == uint32_t(-1)) return;
+    SDL_Event e{};
+    e.type = wakeUpEvent_;
+    SDL_PushEvent(&e);
 }
 
 RgbImage GameWindow::readPixels() {

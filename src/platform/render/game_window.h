@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
+#include "platform/render/partial_present.h"
 #include "platform/render/renderer.h"
 
 struct SDL_Window;
@@ -37,7 +39,13 @@ class GameWindow {
     // Handles window and input events; false once the player closed the window.
     bool pollEvents(Engine& engine);
     void draw(SceneManager& scenes);
-    void present();
+    // Shows the frame; false when nothing changed, so nothing was shown.
+    bool present();
+    // Sleeps until an event comes (input, a window event, wakeUp) or
+    // `seconds` pass; the event stays queued for pollEvents.
+    void waitForEvent(double seconds);
+    // Makes a waitForEvent return; safe from any thread.
+    void wakeUp();
     RgbImage readPixels();
 
     void toggleFullscreen();
@@ -62,6 +70,7 @@ class GameWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PartialPresent> partialPresent_;  // null: whole frames are swapped
     glm::ivec2 frameOffset_{0};
     glm::ivec2 frameSize_{1};
     glm::vec2 pixelsPerPoint_{1.0f};
@@ -74,6 +83,7 @@ class GameWindow {
     long long finger_ = 0;      // the finger that drives the pointer
     glm::vec2 lastPointer_{0};  // where the pointer was last sent, in screen pixels
     PointerObserver pointerObserver_;
+    uint32_t wakeUpEvent_ = 0;  // SDL's user event number for wakeUp
 };
 
 }  // namespace engine

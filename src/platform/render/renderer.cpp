@@ -95,7 +95,8 @@ Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
       sprites_(std::make_unique<SpriteCache>(target)),
       texts_(std::make_unique<TextCache>(target)),
-      pixelTextures_(std::make_unique<PixelTextureCache>(target)) {
+      pixelTextures_(std::make_unique<PixelTextureCache>(target)),
+      drawOrder_(std::make_unique<DrawOrder>()) {
     keepFreedMemoryForTheNextFrame();
 }
 
@@ -119,8 +120,8 @@ void Renderer::setDrawsEveryFrame(bool on) {
 }
 
 void Renderer::prepareNewScenes(SceneManager& scenes) {
-    const std::vector<Scene*> live = scenes.scenes();
-    auto isIn = [](const std::vector<Scene*>& list, const Scene* scene) {
+    const auto live = scenes.scenes();  // no allocation: asked every frame
+    auto isIn = [](const auto& list, const Scene* scene) {
         return std::find(list.begin(), list.end(), scene) != list.end();
     };
     for (Scene* scene : hiddenLater_)
@@ -138,7 +139,7 @@ void Renderer::prepareNewScenes(SceneManager& scenes) {
         else
             prepareHidden(*scene);
     }
-    preparedScenes_ = live;
+    preparedScenes_.assign(live.begin(), live.end());
 }
 
 // Every picture of the scene on screen made at the size it has now, as far
@@ -250,7 +251,7 @@ bool Renderer::drawFrame(SceneManager& scenes) {
     // A photo's frame draws its subject alone.
     const ScreenCapture& capture = ScreenCapture::instance();
     const long madeBefore = sprites_->textureMakes();
-    for (const DrawEntry& entry : drawOrder(scenes))
+    for (const DrawEntry& entry : drawOrder_->build(scenes))
         if (capture.shows(*entry.component)) drawEntry(entry);
     // Art that had to be made now came on unannounced: the next frame looks
     // ahead to what may come after it.
@@ -264,18 +265,23 @@ bool Renderer::drawFrame(SceneManager& scenes) {
     SDL_Texture* picture = keptPicture();
     const bool full = wholeFrameStale_ || (!targetKeepsPicture_ && !picture) ||
                       textureChanges() != texturesBefore;
-    const std::optional<SDL_Rect> changed = frameList_.changedFrom(lastList_);
+    const ChangedAreas changed = frameList_.changedFrom(lastList_);
     std::swap(frameList_, lastList_);
-    if (!full && (!changed || SDL_RectEmpty(&*changed))) return false;
+    if (!full && changed.empty()) return false;
     wholeFrameStale_ = false;
     if (picture) SDL_SetRenderTarget(target_, picture);
     if (full) {
         clearWholeTarget();
         lastList_.replay(target_, nullptr);
+        drawnArea_ = {0, 0, 0, 0};
+        SDL_GetRendererOutputSize(target_, &drawnArea_.w, &drawnArea_.h);
     } else {
-        const SDL_Rect region = *changed;
-        clearRegion(region);
-        lastList_.replay(target_, &region);
+        for (const SDL_Rect& region : changed) {
+            clearRegion(region);
+            lastList_.replay(target_, &region);
+        }
+        const SDL_Rect all = changed.bounds();
+        drawnArea_ = {all.x + frameOffset_.x, all.y + frameOffset_.y, all.w, all.h};
     }
     SDL_RenderSetClipRect(target_, nullptr);
     if (picture) showPicture(picture);

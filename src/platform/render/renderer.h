@@ -21,6 +21,7 @@ struct DrawEntry;
 class SpriteCache;
 class TextCache;
 class PixelTextureCache;
+class DrawOrder;
 
 // Draws the UI of every live scene through an SDL renderer: the window's
 // (GPU or software) or a software surface's, with the same code either way.
@@ -53,6 +54,9 @@ class Renderer : public Painter {
     void setTargetKeepsPicture(bool keeps) { targetKeepsPicture_ = keeps; }
     // The next frame is drawn whole (the target lost its picture).
     void invalidate() { wholeFrameStale_ = true; }
+    // What the last frame drawn covered on the target, in target pixels
+    // (the whole target when it was drawn whole).
+    const SDL_Rect& lastDrawnArea() const { return drawnArea_; }
     // The frame as drawn (reads back from the target).
     RgbImage readPixels() const;
 
@@ -101,6 +105,7 @@ class Renderer : public Painter {
     bool lookAheadDue_ = false;
     bool targetKeepsPicture_ = true;
     bool wholeFrameStale_ = true;
+    SDL_Rect drawnArea_{0, 0, 0, 0};
     DrawList frameList_;  // this frame's draw calls, then the last frame's
     DrawList lastList_;
     SDL_Texture* picture_ = nullptr;      // the frame, where the target does not keep it
@@ -109,6 +114,7 @@ class Renderer : public Painter {
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<PixelTextureCache> pixelTextures_;
+    std::unique_ptr<DrawOrder> drawOrder_;  // its storage kept from frame to frame
 };
 
 }  // namespace engine

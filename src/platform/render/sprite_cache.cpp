@@ -33,13 +33,20 @@ bool close(glm::ivec2 a, glm::ivec2 b) {
 }
 
 // `s` resampled to exactly `size` (bilinear), or `s` itself when it already is.
+// SDL stretches only 32-bit pixels, so a picture without alpha (a photo)
+// is widened to 32 bits first.
 SDL_Surface* resampled(SDL_Surface* s, glm::ivec2 size) {
     if (!s || (s->w == size.x && s->h == size.y)) return s;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, s->format->format);
-    if (out && SDL_SoftStretchLinear(s, nullptr, out, nullptr) != 0) {
+    SDL_Surface* wide = s->format->BytesPerPixel == 4
+                            ? s
+                            : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!wide) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, wide->format->format);
+    if (out && SDL_SoftStretchLinear(wide, nullptr, out, nullptr) != 0) {
         SDL_FreeSurface(out);
         out = nullptr;
     }
+    if (wide != s) SDL_FreeSurface(wide);
     return out;
 }
 

@@ -39,12 +39,13 @@ TextCache::Rendered TextCache::render(const std::string& text, int pixelSize, bo
                                       int wrapWidth, Align align) {
     if (!ttfReady_ || text.empty() || pixelSize < 1) return {};
     pixelSize = std::min(pixelSize, kMaxPixelSize);
-    const Key key{text, pixelSize, bold, std::max(wrapWidth, 0), int(align)};
-    if (auto it = entries_.find(key); it != entries_.end()) {
+    const std::tuple<std::string_view, int, bool, int, int> wanted{
+        text, pixelSize, bold, std::max(wrapWidth, 0), int(align)};
+    if (auto it = entries_.find(wanted); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.rendered;
     }
-    Entry& e = entries_[key];
+    Entry& e = entries_[Key{text, pixelSize, bold, std::max(wrapWidth, 0), int(align)}];
     e.lastUsed = frame_;
     ++changes_;
     TTF_Font* f = font(pixelSize, bold);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace engine {
@@ -50,7 +51,8 @@ class TextCache {
     SDL_Renderer* target_;
     bool ttfReady_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    std::map<Key, Entry> entries_;
+    // Looked up by a view of the text, so a steady frame copies no strings.
+    std::map<Key, Entry, std::less<>> entries_;
     long frame_ = 0;
     long changes_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/tween/sequence_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/tween/tween_manager.h"
 
@@ -86,6 +87,18 @@ void SequencePlayer::update(double dt) {
     for (size_t i = 0; i < count; ++i) advance(*sequences_[i], dt);
 }
 
+double SequencePlayer::secondsUntilDue(double timeScale) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& s : sequences_) {
+        if (s->killed || !s->owner) continue;
+        if (!s->runningTweens.empty()) return 0.0;
+        // The next step, or the end of a closing interval (its completion).
+        const double next = s->nextStep < s->steps.size() ? s->steps[s->nextStep].start : s->end;
+        if (timeScale > 0) due = std::min(due, std::max(0.0, next - s->time) / timeScale);
+    }
+    return due;
+}
+
 // Callbacks run inside this walk may kill the sequence, complete it, destroy
 // its owner or append to it; the walk looks again after each one.
 void SequencePlayer::advance(SequenceRecord& s, double dt) {
@@ -114,13 +127,19 @@ void SequencePlayer::advance(SequenceRecord& s, double dt) {
 void SequencePlayer::driveRunning(SequenceRecord& s, double to) {
     const double dt = std::max(0.0, to - s.time);
     s.time = std::max(s.time, to);
-    const auto running = s.runningTweens;
+    // A copy, as callbacks may append to the sequence; its storage is kept
+    // for the next frame (a callback driving another sequence just makes its own).
+    auto running = std::move(runningCopy_);
+    running.assign(s.runningTweens.begin(), s.runningTweens.end());
     for (const auto& [tween, end] : running) {
         if (dt > 0.0) tweens_.drive(tween, dt);
-        if (s.killed) return;
+        if (s.killed) break;
         if (s.time >= end && tweens_.find(tween)) tweens_.killTween(tween, true);
-        if (s.killed) return;
+        if (s.killed) break;
     }
+    running.clear();
+    runningCopy_ = std::move(running);
+    if (s.killed) return;
     std::erase_if(s.runningTweens, [this](const auto& r) { return !tweens_.find(r.first); });
 }
 

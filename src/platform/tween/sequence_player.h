@@ -54,6 +54,9 @@ class SequencePlayer {
     void killAll();
 
     void update(double dt);
+    // Real seconds until a sequence next does something at this time scale:
+    // 0 while one drives a tween, infinity when none waits for anything.
+    double secondsUntilDue(double timeScale) const;
 
   private:
     void addStep(SequenceRecord& s, SequenceStep step);
@@ -70,6 +73,7 @@ class SequencePlayer {
     std::vector<std::unique_ptr<SequenceRecord>> sequences_;
     uint64_t nextSerial_ = 1;
     bool needsSweep_ = false;
+    std::vector<std::pair<uint64_t, double>> runningCopy_;  // driveRunning's, kept
 };
 
 }  // namespace engine

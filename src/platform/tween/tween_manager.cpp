@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/tween/sequence_player.h"
@@ -55,6 +56,37 @@ void TweenManager::update(double gameDelta, double realDelta) {
     const size_t count = tweens_.size();  // tweens added by callbacks wait a frame
     for (size_t i = 0; i < count; ++i) step(i, gameDelta, realDelta);
     sequences_->update(gameDelta);
+}
+
+namespace {
+// A timer, or a tween with nowhere to go (a bar filled to where it already
+// is): until it ends, its steps change nothing on screen.
+bool movesNothing(const TweenRecord& t) {
+    if (t.kind == TweenKind::Delay) return true;
+    const bool hasPath = t.kind == TweenKind::Jump || t.kind == TweenKind::Shake;
+    return !hasPath && t.from == t.to;
+}
+}  // namespace
+
+double TweenManager::secondsUntilDue(double timeScale) const {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    double due = sequences_->secondsUntilDue(timeScale);
+    for (const TweenRecord& t : tweens_) {
+        if (t.killed || t.sequenced || !t.playing || !t.targetAlive()) continue;
+        const double scale = t.realTime ? 1.0 : timeScale;
+        if (scale <= 0) continue;  // stopped with the game's clock
+        double wait = 0.0;         // a tween under way moves every frame
+        if (!t.begun)
+            wait = t.delayLeft / scale;
+        else if (movesNothing(t))  // a timer: only its end does anything
+            wait = t.loops < 0 ? never
+                               : (double(t.loops - t.loopsDone) * t.duration - t.elapsed) / scale;
+        else if (t.loops < 0)
+            wait = kAmbientStep;
+        due = std::min(due, std::max(0.0, wait));
+        if (due <= 0.0) return 0.0;
+    }
+    return due;
 }
 
 void TweenManager::step(size_t i, double gameDelta, double realDelta) {

@@ -53,6 +53,14 @@ class TweenManager {
 
     // Tweens not yet finished or killed.
     size_t activeCount() const;
+    // Real seconds until a tween or sequence next changes something, at this
+    // time scale: 0 while one is moving, the time left for one that waits
+    // (a delay, a timer), infinity when none is playing. An endless loop is
+    // a screen's ambient motion (a pulse, a sway): alone, it is due every
+    // kAmbientStep, which looks as smooth for such slow motion and lets a
+    // window draw half the frames.
+    double secondsUntilDue(double timeScale) const;
+    static constexpr double kAmbientStep = 1.0 / 30;
 
     // For the tween-making functions and handles.
     TweenHandle add(TweenRecord record);

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -34,10 +33,11 @@ namespace {
 
 // The drawables of one sorting canvas, in hierarchy order.
 struct SortingGroup {
-    const Canvas* canvas;
-    int layerRank;
-    int order;
-    int sceneIndex;
+    const Canvas* canvas = nullptr;
+    int layerRank = 0;
+    int order = 0;
+    int sceneIndex = 0;
+    int opened = 0;  // the order canvases were met in, which breaks ties
     std::vector<DrawEntry> entries;
 };
 
@@ -49,18 +49,26 @@ struct Inherited {
     std::optional<ScreenRect> clip;
 };
 
-class DrawOrderBuilder {
-  public:
-    std::vector<DrawEntry> build(SceneManager& scenes) {
-        int sceneIndex = 0;
-        for (Scene* scene : scenes.scenes()) {
-            sceneIndex_ = sceneIndex++;
-            for (Transform* root : scene->roots()) visit(root->gameObject(), Inherited{});
-        }
-        return flatten();
-    }
+// A button or slider that tints (or swaps the sprite of) a graphic.
+struct Transition {
+    const Graphic* graphic;
+    const Selectable* selectable;
+    size_t met;  // when several target one graphic, the last met wins
+};
 
-  private:
+}  // namespace
+
+// Everything a build fills, cleared but not freed between builds. Groups
+// are held by pointer so that growing the pool keeps those already open.
+struct DrawOrder::Storage {
+    std::vector<std::unique_ptr<SortingGroup>> groups;
+    size_t groupsOpen = 0;
+    std::vector<SortingGroup*> sorted;
+    std::vector<const GameObject*> viewports;  // a handful: a list beats a hash set
+    std::vector<Transition> transitions;       // sorted by graphic before lookup
+    std::vector<DrawEntry> out;
+    int sceneIndex = 0;
+
     void visit(GameObject& object, Inherited up) {
         if (!object.activeSelf()) return;
         if (Canvas* canvas = object.getComponent<Canvas>()) {
@@ -68,14 +76,15 @@ class DrawOrderBuilder {
             if (!canvas->enabled()) return;
             if (!up.group || canvas->overrideSorting) up.group = openGroup(*canvas);
         }
-        for (CanvasGroup* g : object.getComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            up.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-            up.blocksRaycasts = up.blocksRaycasts && g->blocksRaycasts;
+        for (const auto& c : object.components()) {
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
+                up.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+                up.blocksRaycasts = up.blocksRaycasts && g->blocksRaycasts;
+            }
+            if (auto* s = dynamic_cast<ScrollRect*>(c.get()))
+                viewports.push_back(&s->viewportObject());
         }
-        for (ScrollRect* s : object.getComponents<ScrollRect>())
-            viewports_.insert(&s->viewportObject());
-        if (viewports_.count(&object)) {
+        if (std::find(viewports.begin(), viewports.end(), &object) != viewports.end()) {
             const ScreenRect r = ScreenRect::of(object.transform());
             up.clip = up.clip ? up.clip->intersect(r) : r;
         }
@@ -84,60 +93,83 @@ class DrawOrderBuilder {
     }
 
     SortingGroup* openGroup(const Canvas& canvas) {
-        groups_.push_back(std::make_unique<SortingGroup>(SortingGroup{
-            &canvas, canvas.sortingLayerRank(), canvas.sortingOrder, sceneIndex_, {}}));
-        return groups_.back().get();
+        if (groupsOpen == groups.size()) groups.push_back(std::make_unique<SortingGroup>());
+        SortingGroup& g = *groups[groupsOpen];
+        g.canvas = &canvas;
+        g.layerRank = canvas.sortingLayerRank();
+        g.order = canvas.sortingOrder;
+        g.sceneIndex = sceneIndex;
+        g.opened = int(groupsOpen++);
+        g.entries.clear();
+        return &g;
     }
 
     void collect(GameObject& object, const Inherited& up) {
         for (auto& c : object.components()) {
             if (auto* s = dynamic_cast<Selectable*>(c.get()))
-                if (Graphic* target = s->transitionTarget()) transitions_[target] = s;
+                if (Graphic* target = s->transitionTarget())
+                    transitions.push_back({target, s, transitions.size()});
             auto* drawable = dynamic_cast<IDrawable*>(c.get());
             if (!drawable || !c->enabled()) continue;
-            DrawEntry e;
+            DrawEntry& e = up.group->entries.emplace_back();
             e.component = c.get();
             e.drawable = drawable;
             e.canvas = up.group->canvas;
             e.alpha = up.alpha * drawable->ownAlpha();
             e.blocksRaycasts = up.blocksRaycasts;
             e.clip = up.clip;
-            up.group->entries.push_back(std::move(e));
         }
     }
 
-    // Sorting groups back to front; groups that tie keep the order they were met in.
-    std::vector<DrawEntry> flatten() {
-        std::stable_sort(groups_.begin(), groups_.end(), [](const auto& a, const auto& b) {
-            return std::tie(a->layerRank, a->order, a->sceneIndex) <
-                   std::tie(b->layerRank, b->order, b->sceneIndex);
+    // Sorting groups back to front; groups that tie keep the order they were
+    // met in (an in-place sort on that order too: a stable sort would allocate).
+    void flatten() {
+        sorted.clear();
+        for (size_t i = 0; i < groupsOpen; ++i) sorted.push_back(groups[i].get());
+        std::sort(sorted.begin(), sorted.end(), [](const SortingGroup* a, const SortingGroup* b) {
+            return std::tie(a->layerRank, a->order, a->sceneIndex, a->opened) <
+                   std::tie(b->layerRank, b->order, b->sceneIndex, b->opened);
         });
-        std::vector<DrawEntry> out;
-        for (auto& g : groups_)
-            for (DrawEntry& e : g->entries) {
-                applyTransition(e);
-                out.push_back(std::move(e));
-            }
-        return out;
+        std::sort(transitions.begin(), transitions.end(),
+                  [](const Transition& a, const Transition& b) {
+                      return std::tie(a.graphic, a.met) < std::tie(b.graphic, b.met);
+                  });
+        for (SortingGroup* g : sorted)
+            for (const DrawEntry& e : g->entries) applyTransition(out.emplace_back(e));
     }
 
     void applyTransition(DrawEntry& e) const {
-        const auto it = transitions_.find(dynamic_cast<Graphic*>(e.component));
-        if (it == transitions_.end() || !it->second->isActiveAndEnabled()) return;
-        e.tint = it->second->currentTint();
-        e.spriteOverride = it->second->currentSprite();
+        const auto* graphic = dynamic_cast<const Graphic*>(e.component);
+        auto it =
+            std::upper_bound(transitions.begin(), transitions.end(), graphic,
+                             [](const Graphic* g, const Transition& t) { return g < t.graphic; });
+        if (it == transitions.begin() || (--it)->graphic != graphic) return;
+        if (!it->selectable->isActiveAndEnabled()) return;
+        e.tint = it->selectable->currentTint();
+        e.spriteOverride = it->selectable->currentSprite();
     }
-
-    int sceneIndex_ = 0;
-    std::vector<std::unique_ptr<SortingGroup>> groups_;
-    std::unordered_set<const GameObject*> viewports_;
-    std::unordered_map<const Graphic*, const Selectable*> transitions_;
 };
 
-}  // namespace
+DrawOrder::DrawOrder() : storage_(std::make_unique<Storage>()) {}
+DrawOrder::~DrawOrder() = default;
+
+const std::vector<DrawEntry>& DrawOrder::build(SceneManager& scenes) {
+    Storage& s = *storage_;
+    s.groupsOpen = 0;
+    s.viewports.clear();
+    s.transitions.clear();
+    s.out.clear();
+    int sceneIndex = 0;
+    for (Scene* scene : scenes.scenes()) {
+        s.sceneIndex = sceneIndex++;
+        for (Transform* root : scene->roots()) s.visit(root->gameObject(), Inherited{});
+    }
+    s.flatten();
+    return s.out;
+}
 
 std::vector<DrawEntry> drawOrder(SceneManager& scenes) {
-    return DrawOrderBuilder().build(scenes);
+    return DrawOrder().build(scenes);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,25 @@ struct DrawEntry {
 // order, then scene order, then the order canvases appear), and within a
 // canvas in hierarchy order. The renderer walks it forwards; the pointer
 // raycast walks it backwards, so the top-most thing drawn is the thing hit.
+//
+// A DrawOrder keeps its storage from one build to the next, so the renderer's
+// steady frame builds its list without allocating.
+class DrawOrder {
+  public:
+    DrawOrder();
+    ~DrawOrder();
+    DrawOrder(const DrawOrder&) = delete;
+    DrawOrder& operator=(const DrawOrder&) = delete;
+
+    // The list for the scenes as they are now; valid until the next build.
+    const std::vector<DrawEntry>& build(SceneManager& scenes);
+
+  private:
+    struct Storage;
+    std::unique_ptr<Storage> storage_;
+};
+
+// A list built afresh (the pointer raycast, tools and tests).
 std::vector<DrawEntry> drawOrder(SceneManager& scenes);
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -244,6 +245,28 @@ TEST_F(RendererTest, BrokenSvgDrawsThePlaceholder) {
     const Rgb c = across(image.gameObject(), {0.5f, 0.5f});
     EXPECT_TRUE(c == Rgb(255, 0, 255) || c == Rgb(255, 255, 255));
     EXPECT_TRUE(engine.log().contains("broken.svg"));
+}
+
+// Photos are saved as 24-bit pictures without alpha; one shown at another
+// size than its own is resampled like any other picture.
+TEST_F(RendererTest, PictureWithoutAlphaIsDrawnAtAnotherSize) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("atelier-render-rgb-" + std::to_string(::getpid()) + ".png");
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(rgb, nullptr);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(rgb, file.c_str()), 0);
+    SDL_FreeSurface(rgb);
+    auto data = std::make_shared<engine::SpriteData>();
+    data->name = "photo.png";
+    data->file = file;
+    data->nativeSize = {20, 20};
+    Image& image = box("Photo", {300, 300}, kWhite);  // 150 x 150 on screen
+    image.sprite = data;
+    draw();
+    EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.5f}), {0, 0, 255}));
+    EXPECT_FALSE(engine.log().contains("photo.png"));
+    std::filesystem::remove(file);
 }
 
 TEST_F(RendererTest, SvgSpriteIsDrawnWithItsColoursAndTint) {
