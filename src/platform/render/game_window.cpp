@@ -37,6 +37,10 @@ void GameWindow::prepareProcess() {
     // of compose-key sequences when SDL opens its input method: that alone was
     // more than half of opening the display. A player's own setting stays.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // Where OpenGL is Mesa's software rasteriser, it wakes one thread per core
+    // for every frame; the game redraws only small changed areas, which four
+    // threads cover at half the idle cost of fifteen. Other drivers ignore it.
+    setenv("LP_NUM_THREADS", "4", 0);
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(glm::ivec2 size, std::string& error) {
