@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "levels/level_base.h"
 #include "monetisation/ads_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/singleton.h"
 #include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
+#include "platform/render/art_ahead.h"
 #include "platform/tween/designer_tween.h"
 #include "shell/scene_flow.h"
 #include "shell/stored_keys.h"
@@ -34,6 +36,8 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::Start() {
+    // The flash shows at every phase change: its art stays made between them.
+    if (blink) engine::ArtAhead::instance().keepReady(*blink);
     if (b || !keys::OrderIndex.exists()) return;
     const int index = keys::OrderIndex.read();
     if (index < 0 || index >= static_cast<int>(Level.size()) || !Level[index]) {
@@ -42,6 +46,7 @@ void LevelManager::Start() {
         return;
     }
     Level[index]->setActive(true);
+    openScript_ = Level[index]->getComponentInChildren<LevelBase>(true);
 }
 
 void LevelManager::Ads() {
@@ -52,6 +57,17 @@ void LevelManager::Blink() {
     if (!blink) return;
     blink->setActive(true);
     engine::DesignerTween::Restart(*blink, "In");
+}
+
+// Once the open level's last phase is on, the completion screen is the next
+// to show: the window makes its pictures ahead of use.
+void LevelManager::Update() {
+    LevelBase* script = openScript_.get();
+    if (!script || script->phases.empty()) return;
+    const engine::GameObject* last = script->phases.back().get();
+    if (!last || !last->activeInHierarchy()) return;
+    openScript_ = nullptr;
+    if (CompletionPanel) engine::ArtAhead::instance().prepare(*CompletionPanel);
 }
 
 engine::GameObject* LevelManager::openLevel() const {

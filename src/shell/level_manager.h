@@ -12,6 +12,8 @@ class ParticleSystem;
 
 namespace game {
 
+class LevelBase;
+
 // The frame of the level scene: it opens the level the player chose (the
 // stored "Order_index") and holds the effects every level shares: the
 // flash between phases, the spark after a good step, the completion burst.
@@ -47,6 +49,7 @@ class LevelManager : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void reflect(engine::Reflector<LevelManager>& r);
@@ -55,6 +58,7 @@ class LevelManager : public engine::Behaviour {
     engine::Task completionAfterAd();
 
     bool completing_ = false;
+    engine::Ref<LevelBase> openScript_;  // the opened level's script, until its last phase
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
+#include "platform/render/art_ahead.h"
 #include "platform/render/pixel_texture_cache.h"
 #include "platform/render/quad_drawing.h"
 #include "platform/render/screen_capture.h"
@@ -78,6 +79,14 @@ TextCache::Align horizontalOf(Text::Alignment a) {
         default:
             return TextCache::Align::Center;
     }
+}
+
+// The object and everything under it, shown or not.
+template <class Visit>
+void forEachInTree(const GameObject& object, Visit&& visit) {
+    visit(object);
+    for (const Transform* child : object.transform().children())
+        forEachInTree(child->gameObject(), visit);
 }
 
 }  // namespace
@@ -172,6 +181,18 @@ void Renderer::lookAhead(SceneManager& scenes) {
     }
 }
 
+// The art the game said shows soon is made on the worker and kept while
+// hidden, ahead of the look-ahead's guesses.
+void Renderer::keepWantedArt() {
+    for (GameObject* wanted : ArtAhead::instance().wanted())
+        forEachInTree(*wanted, [&](const GameObject& object) {
+            for (const auto& component : object.components())
+                if (const auto* image = dynamic_cast<const Image*>(component.get()))
+                    if (const std::optional<glm::vec2> size = drawnPixels(*image))
+                        sprites_->keepAhead(image->sprite, *size);
+        });
+}
+
 // How near a hidden object is to showing: the fewer objects to switch on
 // the nearer, and then the deeper the outermost of them (a phase inside the
 // open level before a whole level that is closed).
@@ -221,6 +242,7 @@ bool Renderer::drawFrame(SceneManager& scenes) {
         const bool lookAheadNow = lookAheadDue_;
         lookAheadDue_ = false;
         prepareNewScenes(scenes);
+        keepWantedArt();
         if (lookAheadNow) lookAhead(scenes);
     }
     const long texturesBefore = textureChanges();

@@ -82,6 +82,7 @@ class Renderer : public Painter {
     void prepareHidden(const Scene& scene);
     bool prepare(const Image& image);
     void lookAhead(SceneManager& scenes);
+    void keepWantedArt();
     static std::pair<int, int> nearness(const GameObject& object);
     static std::vector<const Image*> hiddenPictures(const Scene& scene);
     static std::optional<glm::vec2> drawnPixels(const Image& image);

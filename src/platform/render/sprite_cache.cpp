@@ -231,11 +231,26 @@ void SpriteCache::drop(const Sprite& sprite, glm::vec2 pixels) {
     if (it == entries_.end()) return;
     Entry& e = it->second;
     Sized* s = find(e, wholePixels(pixels));
-    if (!s || s->drawn) return;
+    if (!s || s->drawn || s->lastUsed >= frame_) return;  // kept ahead this frame
     SDL_DestroyTexture(s->texture);
     bytes_ -= bytesOf(s->size);
     ++evictions_;
     e.sized.erase(e.sized.begin() + (s - e.sized.data()));
+}
+
+void SpriteCache::keepAhead(const Sprite& sprite, glm::vec2 pixels) {
+    if (!sprite) return;
+    Entry& e = entryFor(sprite);
+    const glm::ivec2 want = wholePixels(pixels);
+    if (e.broken || !e.svg || onWorker(e, want)) return;
+    if (Sized* made = find(e, want)) {
+        made->lastUsed = frame_;
+        return;
+    }
+    const size_t needed = bytesOf(want) + orderedBytes_;
+    if (needed > budget_) return;
+    evict(budget_ - needed, frame_ - 1);
+    if (bytes_ + needed <= budget_) orderFromWorker(*sprite, e, want);
 }
 
 // A size the worker made: kept, unless its sprite went or changed meanwhile.
@@ -301,7 +316,10 @@ SpriteCache::Sized* SpriteCache::keep(const SpriteData& sprite, Entry& e, glm::i
     bytes_ += bytesOf(made);
     std::erase_if(e.pending, [&](const Pending& p) { return close(p.size, size); });
     e.sized.push_back({made, t, frame_});
-    evictToBudget();
+    // Not what the last frame drew: this frame may draw it yet, and a frame
+    // that needs more than the budget would otherwise make its art anew
+    // every frame. The end of the frame trims to what it drew.
+    evict(budget_, frame_ - 1);
     return &e.sized.back();
 }
 

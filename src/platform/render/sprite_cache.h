@@ -58,6 +58,9 @@ class SpriteCache {
     // Frees that size if it was made ahead of use and never drawn (art that
     // may not show, making room for art that will).
     void drop(const Sprite& sprite, glm::vec2 pixels);
+    // Art the game says shows soon: that size is kept as if drawn now, or
+    // asked of the worker, room made from sizes not drawn in the last frame.
+    void keepAhead(const Sprite& sprite, glm::vec2 pixels);
     SDL_Texture* placeholder();
 
     // Called before a frame is drawn: uploads the sizes the worker finished.

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/fx/particle_system.h"
+#include "platform/render/art_ahead.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen_capture.h"
 #include "platform/render/sprite_cache.h"
@@ -525,6 +526,73 @@ TEST_F(RendererTest, AnOpenedLevelsNextPhaseIsMadeAheadOfUse) {
     EXPECT_EQ(across(*objects["Phase2"], {0.5f, 0.5f}), Rgb(255, 0, 0));
     cache.texture(objects["OtherLevel"]->getComponent<Image>()->sprite, {100, 100});
     EXPECT_EQ(cache.textureMakes(), made + 1);  // it had made room
+}
+
+// A frame whose art is more than the budget keeps what it drew: a picture
+// made on the spot does not push out the ones it has still to draw, which
+// would then be made again every frame.
+TEST_F(RendererTest, ArtOverTheBudgetIsNotMadeAgainEachFrame) {
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    cache.setMemoryBudget(2 * 100 * 100 * 4);                 // two 200-canvas-pixel squares
+    Image& zoom = box("Zoom", {200, 200}, kWhite, {0, 300});  // drawn first, a new size each frame
+    zoom.sprite = svgSprite("zoom.svg", kRedSquare, {10, 10});
+    for (int i = 0; i < 2; ++i)
+        box("Still" + std::to_string(i), {200, 200}, kWhite, {-200.0f + i * 400, -200}).sprite =
+            svgSprite("still" + std::to_string(i) + ".svg", kRedSquare, {10, 10});
+    draw();
+    const long made = cache.textureMakes();
+    for (int frame = 1; frame <= 4; ++frame) {
+        zoom.transform().setLocalScale({1.0f + 0.1f * frame, 1.0f + 0.1f * frame, 1});
+        draw();
+    }
+    EXPECT_EQ(cache.textureMakes(), made + 4);  // only the zooming picture's sizes
+}
+
+// The game says a hidden screen comes next: its art is made on the worker
+// while the cache is full, kept while other art comes and goes, and shows
+// without being made on the spot.
+TEST_F(RendererTest, ArtTheGameAnnouncesIsMadeAndKeptUntilItShows) {
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    surface.renderer().setDrawsEveryFrame(true);
+    cache.setMemoryBudget(2 * 100 * 100 * 4);  // two 200-canvas-pixel squares
+    std::map<std::string, Image*> art;
+    for (auto [name, x] : {std::pair{"Phase", -300.0f}, {"Extra", 0.0f}, {"Other", 300.0f}}) {
+        art[name] = &box(name, {200, 200}, kWhite, {x, 200});
+        art[name]->sprite = svgSprite(std::string(name) + ".svg", kRedSquare, {10, 10});
+    }
+    GameObject& panel = rect("Panel", {600, 600});
+    panel.setActive(false);
+    Image& panelArt = box("PanelArt", {200, 200}, kWhite, {0, -200}, &panel);
+    panelArt.sprite = svgSprite("panel.svg", kRedSquare, {10, 10});
+    art["Other"]->gameObject().setActive(false);
+    draw();  // the budget is full of what shows: the panel's art waits
+    draw();
+    art["Extra"]->gameObject().setActive(false);
+    engine::ArtAhead::instance().prepare(panel);
+    for (int i = 0; i < 3; ++i) draw();
+    cache.worker().waitUntilIdle();
+    draw();
+    art["Other"]->gameObject().setActive(true);  // made on the spot, over the budget
+    for (int i = 0; i < 3; ++i) draw();
+    const long made = cache.textureMakes();
+    panel.setActive(true);
+    draw();
+    EXPECT_EQ(cache.textureMakes(), made);
+    EXPECT_EQ(across(panelArt.gameObject(), {0.5f, 0.5f}), Rgb(255, 0, 0));
+    EXPECT_TRUE(engine::ArtAhead::instance().wanted().empty());  // once shown, it is plain art
+}
+
+TEST_F(RendererTest, ArtKeptReadyStaysWantedAfterShowing) {
+    GameObject& flash = rect("Flash", {200, 200});
+    GameObject& panel = rect("Panel", {200, 200});
+    for (GameObject* object : {&flash, &panel}) object->setActive(false);
+    engine::ArtAhead::instance().keepReady(flash);
+    engine::ArtAhead::instance().prepare(panel);
+    EXPECT_EQ(engine::ArtAhead::instance().wanted().size(), 2u);
+    for (GameObject* object : {&flash, &panel}) object->setActive(true);
+    EXPECT_TRUE(engine::ArtAhead::instance().wanted().empty());  // both on screen
+    for (GameObject* object : {&flash, &panel}) object->setActive(false);
+    EXPECT_EQ(engine::ArtAhead::instance().wanted(), std::vector<GameObject*>{&flash});
 }
 
 // A frame drawn again only where it changed must match the same frame drawn
