@@ -19,8 +19,9 @@ std::string lastError() {
     return std::strerror(errno);
 }
 
-// Runs `write` on an open descriptor, then flushes it to the disk.
-bool fill(int fd, const FileWriter& write, std::string& error) {
+// Runs `write` on an open descriptor, then flushes it, to the disk when
+// `durable` (a file that must outlive a power cut).
+bool fill(int fd, const FileWriter& write, bool durable, std::string& error) {
     std::FILE* out = fdopen(fd, "wb");
     if (!out) {
         error = lastError();
@@ -28,7 +29,7 @@ bool fill(int fd, const FileWriter& write, std::string& error) {
         return false;
     }
     bool ok = write(out, error);
-    if (ok && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) {
+    if (ok && (std::fflush(out) != 0 || (durable && fsync(fileno(out)) != 0))) {
         error = lastError();
         ok = false;
     }
@@ -88,7 +89,7 @@ bool writeFileWhole(const fs::path& file, const FileWriter& write, std::string& 
         error = "cannot create a file in " + file.parent_path().string() + ": " + lastError();
         return false;
     }
-    if (!fill(fd, write, error)) {
+    if (!fill(fd, write, true, error)) {
         unlink(temporary.c_str());
         error = "cannot write " + file.string() + ": " + error;
         return false;
@@ -109,7 +110,7 @@ bool writeNewFile(const fs::path& file, const FileWriter& write, std::string& er
         error = "cannot create " + file.string() + ": " + lastError();
         return false;
     }
-    if (!fill(fd, write, error)) {
+    if (!fill(fd, write, false, error)) {
         unlink(file.c_str());
         error = "cannot write " + file.string() + ": " + error;
         return false;
@@ -125,6 +126,19 @@ bool writePng(SDL_Surface* surface, std::FILE* out, std::string& error) {
     }
     if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
         error = IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool writeBmp(SDL_Surface* surface, std::FILE* out, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
+    if (!stream) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (SDL_SaveBMP_RW(surface, stream, 1) != 0) {
+        error = SDL_GetError();
         return false;
     }
     return true;

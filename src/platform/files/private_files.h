@@ -30,9 +30,14 @@ bool writeFileWhole(const std::filesystem::path& file, const FileWriter& write, 
 
 // Writes a file that must not exist yet: refuses a file or a link already
 // at that name instead of writing through it.
+// Not synced to the disk: it is for copies that live only while the game runs.
 bool writeNewFile(const std::filesystem::path& file, const FileWriter& write, std::string& error);
 
 // Writes `surface` to `out` as a PNG (for the writers above).
 bool writePng(SDL_Surface* surface, std::FILE* out, std::string& error);
+
+// Writes `surface` to `out` as an uncompressed BMP, alpha kept: for copies
+// the game only shows, where a PNG's compression would cost a frame.
+bool writeBmp(SDL_Surface* surface, std::FILE* out, std::string& error);
 
 }  // namespace engine

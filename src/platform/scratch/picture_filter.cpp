@@ -101,24 +101,33 @@ Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& m
         SDL_CreateRGBSurfaceWithFormat(0, source.width, source.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;
     SDL_LockSurface(out.get());
+    glm::u8vec4 lastIn(0);
+    glm::u8vec4 lastOut(glm::round(matrix.apply(glm::vec4(0.0f)) * 255.0f));
     for (int y = 0; y < source.height; ++y) {
         // Sprite pixels run bottom to top, surfaces top to bottom.
         auto* row = static_cast<uint8_t*>(out->pixels) +
                     static_cast<size_t>(source.height - 1 - y) * out->pitch;
         for (int x = 0; x < source.width; ++x) {
-            const glm::vec4 tinted =
-                glm::vec4(source.pixels[static_cast<size_t>(y) * source.width + x]) / 255.0f * tint;
-            const glm::u8vec4 px(glm::round(matrix.apply(tinted) * 255.0f));
-            std::copy(&px[0], &px[0] + 4, row + x * 4);
+            const glm::u8vec4 in = source.pixels[static_cast<size_t>(y) * source.width + x];
+            // Flat art and clear surroundings come in runs of one colour:
+            // the last pixel's answer serves the whole run.
+            if (in != lastIn) {
+                lastIn = in;
+                lastOut =
+                    glm::u8vec4(glm::round(matrix.apply(glm::vec4(in) / 255.0f * tint) * 255.0f));
+            }
+            std::copy(&lastOut[0], &lastOut[0] + 4, row + x * 4);
         }
     }
     SDL_UnlockSurface(out.get());
 
     ScratchFolder* scratch = ScratchFolder::current();
-    const fs::path file = scratch ? scratch->newFile("filtered", ".png") : fs::path();
+    // Kept uncompressed: a PNG of a whole portrait layer took 10 ms to write
+    // and the look switches a dozen layers in the frame the player taps.
+    const fs::path file = scratch ? scratch->newFile("filtered", ".bmp") : fs::path();
     std::string error = "no private folder to keep it in";
-    auto png = [&out](std::FILE* to, std::string& why) { return writePng(out.get(), to, why); };
-    if (file.empty() || !writeNewFile(file, png, error)) {
+    auto bmp = [&out](std::FILE* to, std::string& why) { return writeBmp(out.get(), to, why); };
+    if (file.empty() || !writeNewFile(file, bmp, error)) {
         if (Engine::exists())
             log().warning("could not keep a filtered copy of " + sprite->name + ": " + error);
         return nullptr;
