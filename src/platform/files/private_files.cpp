@@ -118,30 +118,27 @@ bool writeNewFile(const fs::path& file, const FileWriter& write, std::string& er
     return true;
 }
 
-bool writePng(SDL_Surface* surface, std::FILE* out, std::string& error) {
+namespace {
+
+// Hands `out` to one of SDL's savers, which closes only its own stream.
+bool saveThrough(int (*save)(SDL_Surface*, SDL_RWops*, int), SDL_Surface* surface, std::FILE* out,
+                 std::string& error) {
     SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
-    if (!stream) {
-        error = SDL_GetError();
-        return false;
-    }
-    if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
-        error = IMG_GetError();
+    if (!stream || save(surface, stream, 1) != 0) {
+        error = SDL_GetError();  // SDL_image reports through SDL's error too
         return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool writePng(SDL_Surface* surface, std::FILE* out, std::string& error) {
+    return saveThrough(IMG_SavePNG_RW, surface, out, error);
+}
+
 bool writeBmp(SDL_Surface* surface, std::FILE* out, std::string& error) {
-    SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
-    if (!stream) {
-        error = SDL_GetError();
-        return false;
-    }
-    if (SDL_SaveBMP_RW(surface, stream, 1) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    return true;
+    return saveThrough(SDL_SaveBMP_RW, surface, out, error);
 }
 
 }  // namespace engine
