@@ -261,6 +261,8 @@ struct FrameRecord {
     double updateMs = 0, drawMs = 0;
     long allocations = 0, drawAllocations = 0, minorFaults = 0, texturesMade = 0;
     bool sceneChange = false;
+    int scriptLine = 0;  // the script's action under way as the frame began
+    SDL_Rect drawnArea{0, 0, 0, 0};
     std::string scene;
     std::string madeSizes;
     double totalMs() const { return updateMs + drawMs; }
@@ -361,6 +363,7 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
     // and screenshots served after it are not counted as drawing.
     double drawMs = 0, captureMs = 0;
     long drawAllocations = 0;
+    SDL_Rect drawnArea{0, 0, 0, 0};
     engine.setRenderHook([&] {
         const long allocs = gAllocations.load();
         const auto t0 = std::chrono::steady_clock::now();
@@ -369,6 +372,7 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
         drawAllocations = gAllocations.load() - allocs;
         capture.frameRendered();
         drawMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        drawnArea = surface.renderer().lastDrawnArea();
         captureMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1)
                         .count();
     });
@@ -379,10 +383,12 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
     while (!script->failed() && !script->quitRequested() &&
            !(script->finished() && !script->inputPending())) {
         FrameRecord f;
+        f.scriptLine = script->currentLine();
         const std::string before = scenes.activeSceneName();
         const long allocs = gAllocations.load(), faults = minorFaults(), made = gTexturesMade;
         const double prep = gReferencePrepSeconds;
         drawMs = captureMs = 0;
+        drawnArea = {0, 0, 0, 0};
         gMadeSizes.clear();
         const auto t0 = std::chrono::steady_clock::now();
         script->step(kFrame);
@@ -399,6 +405,7 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
         gPeakSpriteCacheMb = std::max(gPeakSpriteCacheMb, spriteMegabytes(surface.renderer()));
         f.scene = scenes.activeSceneName();
         f.madeSizes = gMadeSizes;
+        f.drawnArea = drawnArea;
         f.sceneChange = f.scene != before;
         frames.push_back(std::move(f));
         if (engine.app().quitRequested()) break;
@@ -470,7 +477,8 @@ std::string causeOf(const FrameRecord& f) {
     else if (f.updateMs > f.drawMs)
         std::snprintf(buf, sizeof buf, "update");
     else
-        std::snprintf(buf, sizeof buf, "draw");
+        std::snprintf(buf, sizeof buf, "draw (%d x %d at %d, %d)", f.drawnArea.w, f.drawnArea.h,
+                      f.drawnArea.x, f.drawnArea.y);
     return buf;
 }
 
@@ -492,8 +500,9 @@ void report(const std::string& name, const std::vector<FrameRecord>& ours,
     if (listSpikes)
         for (size_t i : s.spikes) {
             const FrameRecord& f = ours[i];
-            std::printf("    frame %5zu %-16s %6.1f ms (update %.1f, draw %.1f): %s\n", i,
-                        f.scene.c_str(), f.totalMs(), f.updateMs, f.drawMs, causeOf(f).c_str());
+            std::printf("    frame %5zu line %3d %-12s %6.1f ms (update %.1f, draw %.1f): %s\n", i,
+                        f.scriptLine, f.scene.c_str(), f.totalMs(), f.updateMs, f.drawMs,
+                        causeOf(f).c_str());
         }
     for (size_t i = 0; i < ours.size(); ++i)
         if (ours[i].sceneChange)

@@ -47,6 +47,8 @@ class InputScript {
     // True when the last step queued pointer input the engine has not seen yet.
     bool inputPending() const { return inputThisStep_; }
     size_t actionCount() const { return actions_.size(); }
+    // The script line of the action under way (0 before the first and after the last).
+    int currentLine() const { return current_ ? current_->action->line : 0; }
 
   private:
     enum class Kind {
