@@ -335,7 +335,9 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
     engine::ScratchFolder scratch(photos);
     engine::GalleryService gallery;
     gallery.setRoot(photos / "gallery");
-    gallery.setInteractivePicker(engine::GalleryService::scenePicker());
+    gallery.setInteractivePicker(engine::GalleryService::scenePicker(),
+                                 engine::GalleryService::scenePickerAhead());
+    gallery.setWaitForSaves(false);  // the window writes a photo while play goes on
     engine::HeadlessSurface surface(kScreen);
     drawLikeTheWindow(surface.renderer());
     auto& scenes = engine.scenes();

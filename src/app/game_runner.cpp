@@ -168,7 +168,8 @@ void GameRunner::setUpPhotoServices() {
     if (!options_.pick.empty())
         gallery_->setNextPick(options_.pick);
     else
-        gallery_->setInteractivePicker(engine::GalleryService::scenePicker());
+        gallery_->setInteractivePicker(engine::GalleryService::scenePicker(),
+                                       engine::GalleryService::scenePickerAhead());
 }
 
 bool GameRunner::setUp(std::string& error) {

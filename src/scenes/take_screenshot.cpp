@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/data/reflection.h"
+#include "platform/render/art_ahead.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/overlay_builder.h"
 #include "platform/tween/designer_tween.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr glm::vec4 kCream{1.0f, 0.953f, 0.878f, 1.0f};
 constexpr float kNoteHeight = -250.0f;  // over the foot of the portrait, clear of the buttons
 constexpr const char* kNoteName = "PhotoNote";
+constexpr const char* kNextNoteName = "NextPhotoNote";  // hidden until its photo is saved
 
 // Where the subject and its frame (its direct children) show on the screen.
 engine::ScreenRect photoBounds(const engine::GameObject& subject) {
@@ -64,6 +66,7 @@ void TakeScreenshot::TakeAShot() {
 // the interface comes back with the flash over it while the file is written.
 engine::Task TakeScreenshot::CaptureIt() {
     engine::ScreenCapture& capture = engine::ScreenCapture::instance();
+    layOutNextNote();
     if (Ui) Ui->setActive(false);
     engine::Ref<engine::GameObject> subject(Picture ? Picture.get() : &gameObject());
     capture.setSubject(subject.get());
@@ -99,20 +102,35 @@ void TakeScreenshot::flash() {
     engine::DesignerTween::Restart(*blink, "In");
 }
 
-// A short line over the scene, gone by itself.
-engine::Task TakeScreenshot::showNote(std::string text) {
+// The next photo's note waits hidden from the moment the view shows, so
+// that the window has its pill made before the photo is saved.
+void TakeScreenshot::layOutNextNote() {
     using namespace engine::overlay;
-    removeNote();
-    engine::GameObject& note = makeRect(gameObject(), kNoteName, {0.5f, 0.5f}, {0.5f, 0.5f},
+    if (nextNote_) return;
+    engine::GameObject& note = makeRect(gameObject(), kNextNoteName, {0.5f, 0.5f}, {0.5f, 0.5f},
                                         {0.5f, 0.5f}, {720, 130}, {0, kNoteHeight});
+    note.setActive(false);
     engine::Image& pill = addImage(note, glm::vec4(1.0f));
     pill.sprite = engine::Assets::instance().sprite("shell/button_rose.svg");
     pill.raycastTarget = false;
     engine::GameObject& label = makeFill(note, "Label");
-    engine::Text& line = addText(label, text, 50, kCream);
+    engine::Text& line = addText(label, "", 50, kCream);
     line.bold = true;
     line.raycastTarget = false;
-    engine::Ref<engine::GameObject> shown(&note);
+    nextNote_ = &note;
+    engine::ArtAhead::instance().prepare(note);
+}
+
+// A short line over the scene, gone by itself.
+engine::Task TakeScreenshot::showNote(std::string text) {
+    removeNote();
+    layOutNextNote();
+    engine::Ref<engine::GameObject> shown = nextNote_;
+    nextNote_ = nullptr;
+    shown->setName(kNoteName);
+    shown->transform().find("Label")->gameObject().getComponent<engine::Text>()->text =
+        std::move(text);
+    shown->setActive(true);
     co_await engine::WaitForSeconds(kNoteSeconds);
     if (shown) engine::GameObject::destroy(shown.get());
 }
@@ -122,11 +140,22 @@ void TakeScreenshot::removeNote() {
         engine::GameObject::destroy(&note->gameObject());
 }
 
+// The view offers a photo and a pick from the gallery: what each shows
+// first is laid out hidden now.
+void TakeScreenshot::OnEnable() {
+    layOutNextNote();
+    if (!pickerAhead_) pickerAhead_ = engine::GalleryService::current().layOutPickerAhead();
+}
+
 void TakeScreenshot::OnDisable() {
     // A capture cut short must not leave later frames showing only the picture.
     engine::ScreenCapture::instance().clearSubject();
     // The note speaks of the view the photo was taken in: leaving it ends the note.
     removeNote();
+    for (engine::Ref<engine::GameObject>* ahead : {&nextNote_, &pickerAhead_}) {
+        if (*ahead) engine::GameObject::destroy(ahead->get());
+        *ahead = nullptr;
+    }
 }
 
 void TakeScreenshot::GetFromGaller() {

@@ -41,14 +41,19 @@ class TakeScreenshot : public engine::Behaviour {
 
     static void reflect(engine::Reflector<TakeScreenshot>& r);
 
+    void OnEnable() override;
     void OnDisable() override;
 
   private:
     engine::Task CaptureIt();
     engine::Task showNote(std::string text);
+    void layOutNextNote();
     void removeNote();
     void flash();
     void showPicked(const std::string& path);
+
+    engine::Ref<engine::GameObject> nextNote_;     // the next photo's note, hidden
+    engine::Ref<engine::GameObject> pickerAhead_;  // the gallery picker's art, hidden
 };
 
 }  // namespace game

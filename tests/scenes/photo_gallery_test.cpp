@@ -1,10 +1,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "photo_fixture.h"
+#include "platform/render/art_ahead.h"
 #include "platform/render/screen_capture.h"
+#include "platform/ui/draw_order.h"
 #include "platform/ui/image.h"
 #include "scenes/take_screenshot.h"
 
@@ -233,6 +238,53 @@ TEST_F(GalleryTest, ScenePickerShowsTheAlbumAndAnswersWithTheTappedPicture) {
     EXPECT_TRUE(screen->activeSelf());
     EXPECT_EQ(glm::ivec2(screenImage->sprite->nativeSize), glm::ivec2(4, 2));
     EXPECT_EQ(overlays.find("GalleryPicker"), nullptr);
+}
+
+// The art of an overlay: each sprite of the game's own and the screen
+// pixels it covers (a picked picture's copy aside).
+using Art = std::set<std::pair<std::string, std::pair<int, int>>>;
+Art artOf(engine::GameObject& root) {
+    Art art;
+    std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
+        const auto* image = o.getComponent<engine::Image>();
+        if (image && image->sprite && !image->sprite->name.starts_with("gallery/")) {
+            const engine::ScreenRect r = engine::ScreenRect::of(o.transform());
+            const glm::ivec2 size(glm::round(r.max - r.min));
+            art.emplace(image->sprite->name, std::pair(size.x, size.y));
+        }
+        for (engine::Transform* child : o.transform().children()) walk(child->gameObject());
+    };
+    walk(root);
+    return art;
+}
+
+// As the photo view shows, the picker's panel is laid out hidden and its art
+// asked for: every picture the picker opens with, at the size it shows it.
+// Leaving the view takes the hidden panel away.
+TEST_F(GalleryTest, PhotoViewAsksAheadForThePickersArt) {
+    gallery.SaveImageToGallery(engine::RgbImage{4, 2, std::vector<uint8_t>(24, 128)}, "Album",
+                               "a.png");
+    shot->GameName = "Album";
+    gallery.setInteractivePicker(engine::GalleryService::scenePicker(),
+                                 engine::GalleryService::scenePickerAhead());
+    GameObject& view = shot->gameObject();
+    view.setActive(false);
+    view.setActive(true);
+    frames(1);
+    engine::Scene& overlays = engine.scenes().persistentScene();
+    GameObject* ahead = overlays.find("GalleryPickerAhead");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_FALSE(ahead->activeSelf());
+    const std::vector<GameObject*> wanted = engine::ArtAhead::instance().wanted();
+    EXPECT_NE(std::find(wanted.begin(), wanted.end(), ahead), wanted.end());
+    shot->GetFromGaller();
+    frames(1);
+    GameObject* picker = overlays.find("GalleryPicker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(artOf(*ahead), artOf(*picker));
+    view.setActive(false);
+    frames(1);
+    EXPECT_EQ(overlays.find("GalleryPickerAhead"), nullptr);
 }
 
 TEST_F(GalleryTest, ScenePickerCancelLeavesTheImageAlone) {

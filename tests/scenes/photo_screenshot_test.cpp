@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "photo_fixture.h"
+#include "platform/render/art_ahead.h"
 #include "platform/render/screen_capture.h"
 #include "platform/tween/designer_tween.h"
 #include "platform/ui/image.h"
@@ -147,6 +150,20 @@ TEST_F(ScreenshotTest, FlashFadesOutAndTheSavedNoteFollows) {
     EXPECT_LT(flash->getComponent<engine::Image>()->color.a, 0.01f);
     frames(80);
     EXPECT_EQ(note(), nullptr);
+}
+
+// The note waits hidden from the moment the view shows, its art asked for
+// ahead of use, and that very object is the note the saved photo shows.
+TEST_F(ScreenshotTest, TheSavedNoteIsLaidOutAheadAsTheViewShows) {
+    engine::GameObject* next = scene().find("Canvas/Level/NextPhotoNote");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf());
+    const std::vector<engine::GameObject*> wanted = engine::ArtAhead::instance().wanted();
+    EXPECT_NE(std::find(wanted.begin(), wanted.end(), next), wanted.end());
+    shot->TakeAShot();
+    frames(2);
+    EXPECT_EQ(note(), next);
+    EXPECT_TRUE(next->activeInHierarchy());
 }
 
 // Going on to the next view right after the photo takes the note with it,

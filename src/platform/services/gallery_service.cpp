@@ -15,6 +15,7 @@
 #include "platform/data/assets.h"
 #include "platform/files/private_files.h"
 #include "platform/files/scratch_folder.h"
+#include "platform/render/art_ahead.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/overlay_builder.h"
 #include "platform/services/permission_service.h"
@@ -65,16 +66,17 @@ SurfacePtr fitWithin(SurfacePtr picture, int maxSize) {
 }
 
 // Keeps `picture` as a new file in the run's scratch folder for the renderer,
-// which draws sprites from files. The file goes when the sprite does.
+// which draws sprites from files. The file goes when the sprite does. An
+// uncompressed copy: encoding a PNG in the frame of the pick would stall it.
 Sprite keptForShowing(SDL_Surface* picture, const std::string& name, std::string& error) {
     ScratchFolder* scratch = ScratchFolder::current();
-    const fs::path copy = scratch ? scratch->newFile("picked", ".png") : fs::path();
+    const fs::path copy = scratch ? scratch->newFile("picked", ".bmp") : fs::path();
     if (copy.empty()) {
         error = "no private folder to keep it in";
         return nullptr;
     }
     auto write = [picture](std::FILE* out, std::string& why) {
-        return writePng(picture, out, why);
+        return writeBmp(picture, out, why);
     };
     if (!writeNewFile(copy, write, error)) return nullptr;
     auto sprite = std::shared_ptr<SpriteData>(new SpriteData, [copy](SpriteData* data) {
@@ -305,26 +307,60 @@ Image& addArt(GameObject& o, const std::string& sprite) {
     return image;
 }
 
-// Picture `i` of the album as a print on the panel, a little askew like
-// prints laid on a table; tapping it answers with its file.
-template <class Finish>
-void addPrint(GameObject& panel, int i, const fs::path& file, const Finish& finish) {
-    constexpr glm::vec2 kWindow{176, 222};  // the print's open window, where the picture shows
+// Print `i`'s place on the panel, a little askew like prints laid on a
+// table, with its paper around the open window where the picture shows.
+GameObject& layOutPrint(GameObject& panel, int i) {
+    constexpr glm::vec2 kWindow{176, 222};
     constexpr float kTilt[] = {-4.0f, 3.0f, -2.0f, 2.5f, -3.5f, 4.0f, 2.0f, -2.5f, 3.5f};
     const glm::vec2 cell{-290.0f + 290.0f * static_cast<float>(i % kPickerColumns),
                          330.0f - 320.0f * static_cast<float>(i / kPickerColumns)};
     GameObject& print = overlay::makeRect(panel, "Picture" + std::to_string(i), kCentre, kCentre,
                                           kCentre, kWindow, cell);
     print.transform().setLocalEulerAngles({0, 0, kTilt[i % 9]});
+    GameObject& paper =
+        overlay::makeRect(print, "Paper", kCentre, kCentre, kCentre, {220, 300}, {0, -17});
+    addArt(paper, "photo/print.svg");
+    return print;
+}
+
+// Picture `i` of the album as a print on the panel; tapping it answers with its file.
+template <class Finish>
+void addPrint(GameObject& panel, int i, const fs::path& file, const Finish& finish) {
+    GameObject& print = layOutPrint(panel, i);
     Image& picture = overlay::addImage(print, glm::vec4(1.0f));
     picture.sprite = thumbnailOf(file);
     if (!picture.sprite) picture.color = kPlumVeil;  // a file the game will not open
     picture.preserveAspect = true;
     overlay::addButton(print, [finish, file] { finish(file); });
-    GameObject& paper =
-        overlay::makeRect(print, "Paper", kCentre, kCentre, kCentre, {220, 300}, {0, -17});
-    addArt(paper, "photo/print.svg");
 }
+
+// The veil over the game and the panel on it with a ribbon saying `title`.
+GameObject& layOutPanel(GameObject& root, const std::string& title) {
+    using namespace overlay;
+    GameObject& veil = makeFill(root, "Veil");
+    addImage(veil, kPlumVeil);
+    GameObject& panel = makeRect(veil, "Panel", kCentre, kCentre, kCentre, {940, 1300});
+    addArt(panel, "shell/panel_large.svg");
+    GameObject& ribbon =
+        makeRect(panel, "Ribbon", {0.5f, 1}, {0.5f, 1}, kCentre, {760, 160}, {0, 10});
+    addArt(ribbon, "shell/ribbon_rose.svg");
+    GameObject& heading = makeRect(ribbon, "Title", kCentre, kCentre, kCentre, {620, 90}, {0, 18});
+    addText(heading, title, 52, kPlum).bold = true;
+    return panel;
+}
+
+// The Cancel button at the foot of the panel.
+void addCancel(GameObject& panel, std::function<void()> cancelled) {
+    using namespace overlay;
+    GameObject& cancel =
+        makeRect(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {340, 108}, {0, 50});
+    addArt(cancel, "shell/button_cream.svg").raycastTarget = true;
+    addButton(cancel, std::move(cancelled));
+    GameObject& label = makeFill(cancel, "Label");
+    addText(label, "Cancel", 48, kPlum).bold = true;
+}
+
+constexpr const char* kChoose = "Choose a picture";
 
 }  // namespace
 
@@ -332,8 +368,7 @@ void addPrint(GameObject& panel, int i, const fs::path& file, const Finish& fini
 // album's pictures laid out as prints, and a Cancel button.
 GalleryService::Picker GalleryService::scenePicker() {
     return [](const std::vector<fs::path>& pictures, PickAnswer answer) {
-        using namespace overlay;
-        GameObject& root = makeCanvas("GalleryPicker", 900);
+        GameObject& root = overlay::makeCanvas("GalleryPicker", 900);
         Ref<GameObject> rootRef(&root);
         auto done = std::make_shared<bool>(false);
         auto finish = [rootRef, done, answer](std::optional<fs::path> file) {
@@ -342,27 +377,30 @@ GalleryService::Picker GalleryService::scenePicker() {
             if (rootRef) GameObject::destroy(rootRef.get());
             answer(std::move(file));
         };
-        GameObject& veil = makeFill(root, "Veil");
-        addImage(veil, kPlumVeil);
-        GameObject& panel = makeRect(veil, "Panel", kCentre, kCentre, kCentre, {940, 1300});
-        addArt(panel, "shell/panel_large.svg");
-        GameObject& ribbon =
-            makeRect(panel, "Ribbon", {0.5f, 1}, {0.5f, 1}, kCentre, {760, 160}, {0, 10});
-        addArt(ribbon, "shell/ribbon_rose.svg");
-        GameObject& title =
-            makeRect(ribbon, "Title", kCentre, kCentre, kCentre, {620, 90}, {0, 18});
-        addText(title, pictures.empty() ? "No pictures yet" : "Choose a picture", 52, kPlum).bold =
-            true;
+        GameObject& panel = layOutPanel(root, pictures.empty() ? "No pictures yet" : kChoose);
         const int shown = std::min(static_cast<int>(pictures.size()), kPickerShown);
         for (int i = 0; i < shown; ++i)
             addPrint(panel, i, pictures[static_cast<size_t>(i)], finish);
-        GameObject& cancel =
-            makeRect(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {340, 108}, {0, 50});
-        addArt(cancel, "shell/button_cream.svg").raycastTarget = true;
-        addButton(cancel, [finish] { finish(std::nullopt); });
-        GameObject& label = makeFill(cancel, "Label");
-        addText(label, "Cancel", 48, kPlum).bold = true;
+        addCancel(panel, [finish] { finish(std::nullopt); });
     };
+}
+
+// The same panel with one print's paper and no pictures, hidden: the art
+// every opening of the picker shows, made ahead by the window.
+GalleryService::PickerAhead GalleryService::scenePickerAhead() {
+    return [] {
+        GameObject& root = overlay::makeCanvas("GalleryPickerAhead", 900);
+        root.setActive(false);
+        GameObject& panel = layOutPanel(root, kChoose);
+        layOutPrint(panel, 0);
+        addCancel(panel, [] {});
+        ArtAhead::instance().prepare(root);
+        return Ref<GameObject>(&root);
+    };
+}
+
+Ref<GameObject> GalleryService::layOutPickerAhead() {
+    return pickerAhead_ ? pickerAhead_() : Ref<GameObject>();
 }
 
 std::optional<GalleryPicture> GalleryService::LoadImageAtPath(const fs::path& file, int maxSize) {

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/data/assets.h"
 #include "platform/render/screen_capture.h"
 
 namespace engine {
+
+class GameObject;
 
 // A calendar time on the player's clock.
 struct LocalDateTime {
@@ -88,10 +91,20 @@ class GalleryService {
                              const std::string& title = "");
     // The next pick answers with this file (a script's choice).
     void setNextPick(std::optional<std::filesystem::path> file) { nextPick_ = std::move(file); }
-    void setInteractivePicker(Picker picker) { picker_ = std::move(picker); }
+    // Lays out, hidden, what the picker shows whatever the album holds, and
+    // asks for its art ahead of use; the caller destroys it.
+    using PickerAhead = std::function<Ref<GameObject>()>;
+    void setInteractivePicker(Picker picker, PickerAhead ahead = nullptr) {
+        picker_ = std::move(picker);
+        pickerAhead_ = std::move(ahead);
+    }
     // The window's picker: a panel over the game with the album's newest
     // pictures to tap, and a cancel button.
     static Picker scenePicker();
+    static PickerAhead scenePickerAhead();
+    // A view that offers a pick calls this as it shows, so the picker opens
+    // with its art made; nothing when the picker is not the game's own.
+    Ref<GameObject> layOutPickerAhead();
     // The album the interactive picker shows.
     void setPickAlbum(std::string album) { pickAlbum_ = std::move(album); }
     // Pictures in an album, newest first.
@@ -123,6 +136,7 @@ class GalleryService {
     std::optional<std::filesystem::path> nextPick_;
     std::string pickAlbum_;
     Picker picker_;
+    PickerAhead pickerAhead_;
     std::vector<PendingSave> inFlight_;
     GalleryService* previous_ = nullptr;
 };
