@@ -10,6 +10,7 @@
 #include "platform/data/reflection.h"
 #include "platform/fx/particle_system.h"
 #include "platform/render/art_ahead.h"
+#include "platform/scratch/scratch_card.h"
 #include "platform/tween/designer_tween.h"
 #include "shell/scene_flow.h"
 #include "shell/stored_keys.h"
@@ -59,15 +60,41 @@ void LevelManager::Blink() {
     engine::DesignerTween::Restart(*blink, "In");
 }
 
-// Once the open level's last phase is on, the completion screen is the next
-// to show: the window makes its pictures ahead of use.
+namespace {
+// The scratch cards under `object`, shown or not.
+void prepareScratchCards(engine::GameObject& object) {
+    for (engine::ScratchCard* card : object.getComponents<engine::ScratchCard>())
+        card->PrepareAhead();
+    for (engine::Transform* child : object.transform().children())
+        prepareScratchCards(child->gameObject());
+}
+}  // namespace
+
+// The phase after the one on screen is the next to show, and after the
+// last phase the completion screen: the window makes its pictures ahead of
+// use, and the next phase's scratch cards draw theirs on a worker, as each
+// phase comes on.
 void LevelManager::Update() {
     LevelBase* script = openScript_.get();
-    if (!script || script->phases.empty()) return;
-    const engine::GameObject* last = script->phases.back().get();
-    if (!last || !last->activeInHierarchy()) return;
-    openScript_ = nullptr;
-    if (CompletionPanel) engine::ArtAhead::instance().prepare(*CompletionPanel);
+    if (!script) return;
+    const int shown = shownPhase(*script);
+    if (shown < 0 || shown == announcedAfter_) return;
+    announcedAfter_ = shown;
+    const bool last = shown + 1 == static_cast<int>(script->phases.size());
+    engine::GameObject* next =
+        last ? CompletionPanel.get() : script->phases[static_cast<size_t>(shown) + 1].get();
+    if (next) engine::ArtAhead::instance().prepare(*next);
+    if (next && !last) prepareScratchCards(*next);
+    if (last) openScript_ = nullptr;
+}
+
+// The last of the script's phases that is on, or -1.
+int LevelManager::shownPhase(const LevelBase& script) {
+    for (int i = static_cast<int>(script.phases.size()) - 1; i >= 0; --i) {
+        const engine::GameObject* phase = script.phases[static_cast<size_t>(i)].get();
+        if (phase && phase->activeInHierarchy()) return i;
+    }
+    return -1;
 }
 
 engine::GameObject* LevelManager::openLevel() const {

@@ -56,9 +56,11 @@ class LevelManager : public engine::Behaviour {
 
   private:
     engine::Task completionAfterAd();
+    static int shownPhase(const LevelBase& script);
 
     bool completing_ = false;
     engine::Ref<LevelBase> openScript_;  // the opened level's script, until its last phase
+    int announcedAfter_ = -1;            // the phase whose successor was announced
 };
 
 }  // namespace game

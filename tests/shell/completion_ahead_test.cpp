@@ -15,9 +15,10 @@ bool wanted(const engine::GameObject* object) {
     return std::find(all.begin(), all.end(), object) != all.end();
 }
 
-// The completion screen is the next to show once a level's last phase is
-// on: the level frame asks for its art then, in every level.
-TEST_F(CompletionAheadTest, TheLastPhaseOfEveryLevelAsksForTheCompletionScreensArt) {
+// Each phase of every level, as it comes on, asks for the art of the one
+// after it, and the last phase for the completion screen's; nothing further
+// ahead is asked for.
+TEST_F(CompletionAheadTest, EachPhaseAsksForTheNextOnesArtAndTheLastForTheCompletionScreens) {
     open("GamePlay");
     const int levels = static_cast<int>(game::LevelManager::instance()->Level.size());
     for (int level = 0; level < levels; ++level) {
@@ -30,11 +31,20 @@ TEST_F(CompletionAheadTest, TheLastPhaseOfEveryLevelAsksForTheCompletionScreensA
         auto* script = frame->openLevel()->getComponentInChildren<game::LevelBase>(true);
         ASSERT_TRUE(script && script->phases.size() > 1);
         const engine::GameObject* panel = frame->CompletionPanel.get();
-        frames(2);
-        EXPECT_FALSE(wanted(panel)) << "asked for in the first phase";
-        script->PhaseChange(static_cast<int>(script->phases.size()) - 1);
-        frames(1);
-        EXPECT_TRUE(wanted(panel));
+        const int last = static_cast<int>(script->phases.size()) - 1;
+        for (int phase = 0; phase <= last; ++phase) {
+            SCOPED_TRACE("phase " + std::to_string(phase));
+            if (phase > 0) script->PhaseChange(phase);
+            frames(2);
+            if (phase < last) {
+                EXPECT_TRUE(wanted(script->phases[static_cast<size_t>(phase) + 1].get()));
+                EXPECT_FALSE(wanted(panel)) << "asked for before the last phase";
+            } else {
+                EXPECT_TRUE(wanted(panel));
+            }
+            for (int later = phase + 2; later <= last; ++later)
+                EXPECT_FALSE(wanted(script->phases[static_cast<size_t>(later)].get()));
+        }
     }
 }
 

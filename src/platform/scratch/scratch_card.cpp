@@ -28,7 +28,9 @@ void ScratchCard::prepare() {
     const glm::ivec2 cells(std::max(1, static_cast<int>(std::ceil(size.x / cell))),
                            std::max(1, static_cast<int>(std::ceil(size.y / cell))));
     if (resized || mask_.empty()) mask_ = ScratchMask(cells);
-    picture_ = loadSpritePixels(sprite, static_cast<int>(std::ceil(std::max(1.0f, size.y))));
+    const int height = pictureHeight();
+    std::optional<SpritePixels> madeAhead = ahead_.take(sprite, height);
+    picture_ = madeAhead ? std::move(*madeAhead) : loadSpritePixels(sprite, height);
     if (picture_.empty()) return;
     std::vector<bool> counts(static_cast<size_t>(cells.x) * cells.y);
     for (int y = 0; y < cells.y; ++y)
@@ -37,6 +39,16 @@ void ScratchCard::prepare() {
             counts[static_cast<size_t>(y) * cells.x + x] = this->counts(uv, size);
         }
     mask_.setShape(counts);
+}
+
+int ScratchCard::pictureHeight() const {
+    return static_cast<int>(std::ceil(std::max(1.0f, transform().rectSize().y)));
+}
+
+void ScratchCard::PrepareAhead() {
+    const bool built = transform().rectSize() == builtSize_ && sprite == builtSprite_ &&
+                       std::max(1.0f, CellSize) == builtCell_ && !mask_.empty();
+    if (!built) ahead_.start(sprite, pictureHeight());
 }
 
 bool ScratchCard::counts(glm::vec2 uv, glm::vec2 size) const {
@@ -136,6 +148,7 @@ void ScratchCard::Update() {
 
 void ScratchCard::afterClone(const Component&) {
     builtSize_ = glm::vec2(-1.0f);
+    ahead_ = {};
     lastCell_.clear();
 }
 

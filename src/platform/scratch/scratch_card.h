@@ -37,6 +37,9 @@ class ScratchCard : public Behaviour {
     void SetResetAllowed(bool allowed) { ResetAllowed = allowed; }
     void FillInstantly();
     void ClearInstantly();
+    // The card shows soon: its picture is drawn on a worker thread now, and
+    // the frame that first needs it takes it instead of drawing it.
+    void PrepareAhead();
 
     // Rubs along a stroke between two screen points (one point: a dab), as a
     // held pointer does; works whether or not the card is enabled.
@@ -62,9 +65,11 @@ class ScratchCard : public Behaviour {
     // Whether the cell at `uv` lies inside the picture, CountedInset from its rim.
     bool counts(glm::vec2 uv, glm::vec2 size) const;
     glm::vec2 brushInCells() const;
+    int pictureHeight() const;
 
     ScratchMask mask_;
     SpritePixels picture_;
+    SpritePixelsAhead ahead_;
     glm::vec2 builtSize_{-1.0f};
     float builtCell_ = 0.0f;
     float builtInset_ = 0.0f;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -38,15 +39,15 @@ glm::u8vec4 SpritePixels::sample(glm::vec2 uv) const {
     return pixels[static_cast<size_t>(y) * width + x];
 }
 
-SpritePixels loadSpritePixels(const Sprite& sprite, int height) {
+namespace {
+// Safe on any thread: the log line waits for the caller (the game's thread).
+SpritePixels decodePixels(const SpriteData& sprite, int height, std::string& error) {
     SpritePixels out;
-    if (!sprite || sprite->missing || sprite->file.empty()) return out;
-    SurfacePtr s = decode(*sprite, height);
+    if (sprite.missing || sprite.file.empty()) return out;
+    SurfacePtr s = decode(sprite, height);
     if (!s) {
-        if (Engine::exists())
-            log().designerError("sprite '" + sprite->name +
-                                "' could not be read for a scratch surface (" + IMG_GetError() +
-                                ")");
+        error = "sprite '" + sprite.name + "' could not be read for a scratch surface (" +
+                IMG_GetError() + ")";
         return out;
     }
     out.width = s->w;
@@ -63,6 +64,63 @@ SpritePixels loadSpritePixels(const Sprite& sprite, int height) {
     }
     SDL_UnlockSurface(s.get());
     return out;
+}
+
+void report(const std::string& error) {
+    if (!error.empty() && Engine::exists()) log().designerError(error);
+}
+}  // namespace
+
+SpritePixels loadSpritePixels(const Sprite& sprite, int height) {
+    if (!sprite) return {};
+    std::string error;
+    SpritePixels out = decodePixels(*sprite, height, error);
+    report(error);
+    return out;
+}
+
+struct SpritePixelsAhead::Job {
+    Sprite sprite;
+    int height = 0;
+    std::promise<void> done;
+    std::shared_future<void> ready;
+    SpritePixels pixels;
+    std::string error;
+
+    // An SDL thread: SDL and its image library keep per-thread state that
+    // only their own threads free.
+    static int run(void* data) {
+        auto* held = static_cast<std::shared_ptr<Job>*>(data);
+        std::shared_ptr<Job> job = std::move(*held);
+        delete held;
+        job->pixels = decodePixels(*job->sprite, job->height, job->error);
+        job->done.set_value();
+        return 0;
+    }
+};
+
+void SpritePixelsAhead::start(const Sprite& sprite, int height) {
+    if (!sprite || (job_ && job_->sprite == sprite && job_->height == height)) return;
+    job_ = std::make_shared<Job>();
+    job_->sprite = sprite;
+    job_->height = height;
+    job_->ready = job_->done.get_future().share();
+    auto* held = new std::shared_ptr<Job>(job_);
+    SDL_Thread* worker = SDL_CreateThread(&Job::run, "sprite-pixels", held);
+    if (!worker) {
+        delete held;
+        job_.reset();  // decoded when it is needed, as without a worker
+        return;
+    }
+    SDL_DetachThread(worker);
+}
+
+std::optional<SpritePixels> SpritePixelsAhead::take(const Sprite& sprite, int height) {
+    std::shared_ptr<Job> job = std::move(job_);
+    if (!job || job->sprite != sprite || job->height != height) return std::nullopt;
+    job->ready.wait();
+    report(job->error);
+    return std::move(job->pixels);
 }
 
 }  // namespace engine

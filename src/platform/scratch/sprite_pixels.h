@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/data/assets.h"
@@ -23,5 +25,22 @@ struct SpritePixels {
 // height, PNGs keep their own size). Empty for a missing or unreadable file,
 // with one log line.
 SpritePixels loadSpritePixels(const Sprite& sprite, int height);
+
+// The same decoding on a worker thread, for pixels needed a while later
+// (a scratch card in the phase that shows next), so that the frame that
+// needs them does not spend its time drawing an SVG.
+class SpritePixelsAhead {
+  public:
+    // Starts decoding `sprite` at `height`, unless that is under way already.
+    void start(const Sprite& sprite, int height);
+    // The pixels of that sprite at that height if they were started (waiting
+    // for them if need be, with the log line of a bad file); nothing for
+    // anything else. Either way what was started is let go.
+    std::optional<SpritePixels> take(const Sprite& sprite, int height);
+
+  private:
+    struct Job;
+    std::shared_ptr<Job> job_;
+};
 
 }  // namespace engine
