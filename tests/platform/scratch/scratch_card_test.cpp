@@ -220,6 +220,31 @@ TEST_F(ScratchCardTest, OnlyThePicturesOpaquePartCounts) {
     EXPECT_TRUE(mask.counts(mask.cells().x / 2, mask.cells().y / 4));  // the lower lip
 }
 
+// A card that shows soon draws its picture on a worker: it then has the
+// picture and the mask it would have drawing it on the spot, and a card
+// resized meanwhile draws it anew at its new size.
+TEST_F(ScratchCardTest, PictureMadeAheadGivesTheSameCardAndFollowsAResize) {
+    const engine::Sprite lips = engine::Assets::instance().sprite("photo/lips_paint.svg");
+    auto lipsCard = [&](const char* name) -> engine::ScratchCard& {
+        auto& c = rect(name, {280, 160}).addComponent<engine::ScratchCard>();
+        c.sprite = lips;
+        c.CellSize = 10;
+        return c;
+    };
+    engine::ScratchCard& here = lipsCard("DrawnHere");
+    engine::ScratchCard& ahead = lipsCard("DrawnAhead");
+    ahead.PrepareAhead();
+    ASSERT_FALSE(ahead.picture().empty());
+    EXPECT_EQ(ahead.picture().height, here.picture().height);
+    EXPECT_TRUE(ahead.picture().pixels == here.picture().pixels);
+    EXPECT_EQ(ahead.mask().countedCells(), here.mask().countedCells());
+
+    engine::ScratchCard& resized = lipsCard("Resized");
+    resized.PrepareAhead();
+    resized.transform().setSizeDelta({140, 80});
+    EXPECT_EQ(resized.picture().height, 80);
+}
+
 // The bare lips of the lipstick level: their thin corners lie inside the inset
 // and do not count, so two natural strokes of the level's brush (along the
 // upper lip, back along the lower one) finish them.
