@@ -10,7 +10,10 @@
 // exact rectangle it lands on (made outside the timing), which is what a
 // renderer that never scales on the fly would cost.
 //
-//   level_frame_bench [--spikes] [script.jsonl ...]
+//   level_frame_bench [--spikes] [--frames FILE.csv] [script.jsonl ...]
+//
+// --frames writes every frame of the (last) script as a CSV line: frame,
+// script line, update ms, draw ms, textures made, drawn area.
 //
 // Without scripts it plays every tests/scripts/*_level.jsonl.
 #include <SDL2/SDL.h>
@@ -523,13 +526,27 @@ std::vector<std::filesystem::path> levelScripts() {
 
 }  // namespace
 
+void writeFrames(const std::filesystem::path& file, const std::vector<FrameRecord>& frames) {
+    std::ofstream out(file);
+    out << "frame,line,update_ms,draw_ms,made,area_w,area_h,scene_change\n";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const FrameRecord& f = frames[i];
+        out << i << ',' << f.scriptLine << ',' << f.updateMs << ',' << f.drawMs << ','
+            << f.texturesMade << ',' << f.drawnArea.w << ',' << f.drawnArea.h << ','
+            << f.sceneChange << '\n';
+    }
+}
+
 int main(int argc, char** argv) {
     bool listSpikes = false;
+    std::filesystem::path framesFile;
     std::vector<std::filesystem::path> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--spikes")
             listSpikes = true;
+        else if (a == "--frames" && i + 1 < argc)
+            framesFile = argv[++i];
         else if (a.starts_with("--")) {
             std::fprintf(stderr, "level_frame_bench: unknown option %s\n", a.c_str());
             return 2;
@@ -560,6 +577,7 @@ int main(int argc, char** argv) {
         const auto reference = play(file, refError);
         gReference = false;
         report(file.filename().string(), ours, reference, listSpikes);
+        if (!framesFile.empty()) writeFrames(framesFile, ours);
         std::printf(
             "  texture memory at its peak: %.1f MB (the sprite cache's own count: %.1f MB)\n\n",
             double(peakTextures) / 1e6, peakSpriteCache);
