@@ -40,6 +40,7 @@
 #include "platform/render/headless_surface.h"
 #include "platform/render/screen_capture.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/scratch/filter_worker.h"
 #include "platform/services/gallery_service.h"
 #include "platform/services/services.h"
 #include "platform/ui/canvas.h"
@@ -301,11 +302,14 @@ long minorFaults() {
 }
 
 // The window's renderer makes a scene's art as it loads; the headless one
-// (which draws only for screenshots) does not. This replay is the window's.
+// (which draws only for screenshots) does not. The window makes selfie looks
+// on the filter worker; headless runs make them in the frame of the tap.
+// This replay is the window's.
 template <class R>
 void drawLikeTheWindow(R& renderer) {
     if constexpr (requires { renderer.setDrawsEveryFrame(true); })
         renderer.setDrawsEveryFrame(true);
+    engine::FilterWorker::instance().setInBackground(true);
 }
 
 template <class R>

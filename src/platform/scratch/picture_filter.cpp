@@ -83,23 +83,55 @@ std::string keyFor(const SpriteData& sprite, glm::vec4 tint, std::string_view ma
 
 }  // namespace
 
+void FilterProblem::log() const {
+    if (line.empty() || !Engine::exists()) return;
+    if (designers)
+        engine::log().designerError(line);
+    else
+        engine::log().warning(line);
+}
+
+FilterRequest filterRequest(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
+                            std::string_view matrixName, int height) {
+    FilterRequest request{sprite, tint, matrix, std::string(matrixName), height, {}};
+    if (ScratchFolder* scratch = ScratchFolder::current())
+        request.file = scratch->newFile("filtered", ".bmp");
+    return request;
+}
+
 Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
                       std::string_view matrixName, int height) {
-    static std::mutex mutex;
-    static std::map<std::string, std::weak_ptr<const SpriteData>> made;
+    FilterProblem problem;
+    Sprite copy =
+        makeFilteredSprite(filterRequest(sprite, tint, matrix, matrixName, height), problem);
+    problem.log();
+    return copy;
+}
+
+Sprite makeFilteredSprite(const FilterRequest& request, FilterProblem& problem) {
+    // Never destroyed: the filter worker may still be making a copy as the
+    // program exits.
+    static std::mutex& mutex = *new std::mutex;
+    static auto& made = *new std::map<std::string, std::weak_ptr<const SpriteData>>;
+    const Sprite& sprite = request.sprite;
     if (!sprite) return nullptr;
-    const std::string key = keyFor(*sprite, tint, matrixName, height);
+    const std::string key = keyFor(*sprite, request.tint, request.matrixName, request.height);
     std::lock_guard lock(mutex);
     if (const auto it = made.find(key); it != made.end()) {
         if (Sprite shown = it->second.lock()) return shown;
         made.erase(it);
     }
 
-    SpritePixels source = loadSpritePixels(sprite, height);
-    if (source.empty()) return nullptr;
+    SpritePixels source = loadSpritePixels(sprite, request.height, &problem.line);
+    if (source.empty()) {
+        problem.designers = true;
+        return nullptr;
+    }
     std::unique_ptr<SDL_Surface, SurfaceFree> out(
         SDL_CreateRGBSurfaceWithFormat(0, source.width, source.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;
+    const ColorMatrix& matrix = request.matrix;
+    const glm::vec4 tint = request.tint;
     SDL_LockSurface(out.get());
     glm::u8vec4 lastIn(0);
     glm::u8vec4 lastOut(glm::round(matrix.apply(glm::vec4(0.0f)) * 255.0f));
@@ -121,15 +153,12 @@ Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& m
     }
     SDL_UnlockSurface(out.get());
 
-    ScratchFolder* scratch = ScratchFolder::current();
-    // Kept uncompressed: a PNG of a whole portrait layer took 10 ms to write
-    // and the look switches a dozen layers in the frame the player taps.
-    const fs::path file = scratch ? scratch->newFile("filtered", ".bmp") : fs::path();
+    // Kept uncompressed: a PNG of a whole portrait layer took 10 ms to write.
+    const fs::path& file = request.file;
     std::string error = "no private folder to keep it in";
     auto bmp = [&out](std::FILE* to, std::string& why) { return writeBmp(out.get(), to, why); };
     if (file.empty() || !writeNewFile(file, bmp, error)) {
-        if (Engine::exists())
-            log().warning("could not keep a filtered copy of " + sprite->name + ": " + error);
+        problem.line = "could not keep a filtered copy of " + sprite->name + ": " + error;
         return nullptr;
     }
     // The copy is for showing only: it goes when nothing shows it any more.
