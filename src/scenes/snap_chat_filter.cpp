@@ -1,10 +1,10 @@
 #include "scenes/snap_chat_filter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/data/reflection.h"
+#include "platform/render/painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
@@ -23,6 +23,19 @@ struct LastLook {
 LastLook& lastLook() {
     static LastLook last;
     return last;
+}
+
+// The screen pixels an image covers as the renderer draws it: its copy is
+// made at that size. One shrunk to nothing for now (a layer that pops in)
+// is made at its own size instead.
+glm::ivec2 drawnPixels(const engine::Image& image) {
+    const engine::ScreenQuad quad = engine::ScreenQuad::of(image.transform());
+    glm::vec2 size{glm::length(quad.corners[1] - quad.corners[0]),
+                   glm::length(quad.corners[3] - quad.corners[0])};
+    if (size.x < 2.0f || size.y < 2.0f)
+        size = image.transform().rectSize() * static_cast<float>(engine::Screen::height()) /
+               engine::Canvas::kReferenceHeight;
+    return glm::max(glm::ivec2(glm::round(size)), glm::ivec2(1));
 }
 
 }  // namespace
@@ -49,17 +62,14 @@ void SnapChatFilter::OnEnable() {
     // The layers on screen are made first: the look waits for them.
     std::stable_partition(layers_.begin(), layers_.end(),
                           [](const Layer& l) { return l.image->gameObject().activeInHierarchy(); });
-    const float screenPerCanvas =
-        static_cast<float>(engine::Screen::height()) / engine::Canvas::kReferenceHeight;
     engine::FilterWorker& worker = engine::FilterWorker::instance();
     for (Layer& l : layers_) {
-        const float tall = l.image->transform().rectSize().y * screenPerCanvas;
         const glm::vec4 tint(glm::vec3(l.color), 1.0f);  // the image keeps its own alpha
-        const int height = std::max(1, static_cast<int>(std::ceil(tall)));
+        const glm::ivec2 size = drawnPixels(*l.image);
         if (worker.inBackground())
-            l.order = worker.submit(engine::filterRequest(l.sprite, tint, matrix, Look, height));
+            l.order = worker.submit(engine::filterRequest(l.sprite, tint, matrix, Look, size));
         else
-            l.filtered = engine::filteredSprite(l.sprite, tint, matrix, Look, height);
+            l.filtered = engine::filteredSprite(l.sprite, tint, matrix, Look, size);
     }
     if (worker.inBackground()) keepLastLookMeanwhile();
     showLook();

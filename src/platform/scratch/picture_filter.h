@@ -27,12 +27,13 @@ struct ColorMatrix {
 };
 
 // The sprite as it looks through `matrix`, tinted by `tint` first (an image's
-// colour), drawn about `height` pixels tall. The result is an ordinary sprite
-// the renderer can draw; null when the sprite has no readable picture.
+// colour), made at `size`, the pixels it is drawn over, so that the renderer
+// draws it without rescaling. The result is an ordinary sprite the renderer
+// can draw; null when the sprite has no readable picture.
 // The copy lives in the run's scratch folder while something shows it, so
 // asking again meanwhile is cheap; once nothing does, its file is removed.
 Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
-                      std::string_view matrixName, int height);
+                      std::string_view matrixName, glm::ivec2 size);
 
 // A filtered copy to make on any thread: it owns everything the copy is made
 // from, the name of its file included (chosen on the main thread).
@@ -41,7 +42,7 @@ struct FilterRequest {
     glm::vec4 tint{1.0f};
     ColorMatrix matrix;
     std::string matrixName;
-    int height = 1;
+    glm::ivec2 size{1};
     std::filesystem::path file;  // a new file in the scratch folder; empty when there is none
 };
 
@@ -58,6 +59,6 @@ Sprite makeFilteredSprite(const FilterRequest& request, FilterProblem& problem);
 
 // The request for filteredSprite's copy, made on the main thread.
 FilterRequest filterRequest(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
-                            std::string_view matrixName, int height);
+                            std::string_view matrixName, glm::ivec2 size);
 
 }  // namespace engine
