@@ -38,15 +38,18 @@ glm::u8vec4 SpritePixels::sample(glm::vec2 uv) const {
     return pixels[static_cast<size_t>(y) * width + x];
 }
 
-SpritePixels loadSpritePixels(const Sprite& sprite, int height) {
+SpritePixels loadSpritePixels(const Sprite& sprite, int height, std::string* problem) {
     SpritePixels out;
     if (!sprite || sprite->missing || sprite->file.empty()) return out;
     SurfacePtr s = decode(*sprite, height);
     if (!s) {
-        if (Engine::exists())
-            log().designerError("sprite '" + sprite->name +
-                                "' could not be read for a scratch surface (" + IMG_GetError() +
-                                ")");
+        const std::string line = "sprite '" + sprite->name +
+                                 "' could not be read for a scratch surface (" + IMG_GetError() +
+                                 ")";
+        if (problem)
+            *problem = line;
+        else if (Engine::exists())
+            log().designerError(line);
         return out;
     }
     out.width = s->w;

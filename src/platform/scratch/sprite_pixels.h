@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/data/assets.h"
@@ -21,7 +22,8 @@ struct SpritePixels {
 
 // Decodes a sprite at about `height` pixels tall (SVGs are drawn at that
 // height, PNGs keep their own size). Empty for a missing or unreadable file,
-// with one log line.
-SpritePixels loadSpritePixels(const Sprite& sprite, int height);
+// with one log line; off the main thread, which may not log, the line goes
+// to `problem` instead.
+SpritePixels loadSpritePixels(const Sprite& sprite, int height, std::string* problem = nullptr);
 
 }  // namespace engine
