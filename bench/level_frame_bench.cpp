@@ -10,9 +10,13 @@
 // exact rectangle it lands on (made outside the timing), which is what a
 // renderer that never scales on the fly would cost.
 //
-//   level_frame_bench [--spikes] [script.jsonl ...]
+//   level_frame_bench [--spikes] [--lines FIRST-LAST] [--frames FILE.csv] [script.jsonl ...]
 //
-// Without scripts it plays every tests/scripts/*_level.jsonl.
+// Without scripts it plays every tests/scripts/*_level.jsonl. --lines lists
+// every frame of those script lines, over budget or not (the frames around
+// a tap, before and after a change). --frames writes every frame of the
+// (last) script as a CSV line: frame, script line, update ms, draw ms,
+// textures made, drawn area.
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -38,6 +42,7 @@
 #include "platform/render/headless_surface.h"
 #include "platform/render/screen_capture.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/scratch/filter_worker.h"
 #include "platform/services/gallery_service.h"
 #include "platform/services/services.h"
 #include "platform/ui/canvas.h"
@@ -299,11 +304,14 @@ long minorFaults() {
 }
 
 // The window's renderer makes a scene's art as it loads; the headless one
-// (which draws only for screenshots) does not. This replay is the window's.
+// (which draws only for screenshots) does not. The window makes selfie looks
+// on the filter worker; headless runs make them in the frame of the tap.
+// This replay is the window's.
 template <class R>
 void drawLikeTheWindow(R& renderer) {
     if constexpr (requires { renderer.setDrawsEveryFrame(true); })
         renderer.setDrawsEveryFrame(true);
+    engine::FilterWorker::instance().setInBackground(true);
 }
 
 template <class R>
@@ -484,8 +492,19 @@ std::string causeOf(const FrameRecord& f) {
     return buf;
 }
 
+struct Listing {
+    bool spikes = false;
+    int firstLine = 0, lastLine = -1;  // the script lines whose every frame is listed
+};
+
+void printFrame(size_t i, const FrameRecord& f) {
+    std::printf("    frame %5zu line %3d %-12s %6.1f ms (update %.1f, draw %.1f): %s\n", i,
+                f.scriptLine, f.scene.c_str(), f.totalMs(), f.updateMs, f.drawMs,
+                causeOf(f).c_str());
+}
+
 void report(const std::string& name, const std::vector<FrameRecord>& ours,
-            const std::vector<FrameRecord>& reference, bool listSpikes) {
+            const std::vector<FrameRecord>& reference, const Listing& listing) {
     const Summary s = summarise(ours), r = summarise(reference);
     std::printf("%s: %zu frames, %ld scene changes\n", name.c_str(), ours.size(), s.sceneChanges);
     std::printf("  %-22s %8s %8s %8s %8s\n", "update + draw (ms)", "mean", "p95", "p99", "worst");
@@ -499,13 +518,14 @@ void report(const std::string& name, const std::vector<FrameRecord>& ours,
         "  minor faults a frame: %.1f (steady frames %.2f; %ld of %ld steady frames fault)\n",
         s.faultsPerFrame, s.steadyFaults, s.steadyFramesWithFaults, s.steadyFrames);
     std::printf("  frames over %.1f ms outside scene changes: %zu\n", kBudgetMs, s.spikes.size());
-    if (listSpikes)
-        for (size_t i : s.spikes) {
-            const FrameRecord& f = ours[i];
-            std::printf("    frame %5zu line %3d %-12s %6.1f ms (update %.1f, draw %.1f): %s\n", i,
-                        f.scriptLine, f.scene.c_str(), f.totalMs(), f.updateMs, f.drawMs,
-                        causeOf(f).c_str());
-        }
+    if (listing.spikes)
+        for (size_t i : s.spikes) printFrame(i, ours[i]);
+    if (listing.firstLine <= listing.lastLine) {
+        std::printf("  every frame of script lines %d-%d:\n", listing.firstLine, listing.lastLine);
+        for (size_t i = 0; i < ours.size(); ++i)
+            if (ours[i].scriptLine >= listing.firstLine && ours[i].scriptLine <= listing.lastLine)
+                printFrame(i, ours[i]);
+    }
     for (size_t i = 0; i < ours.size(); ++i)
         if (ours[i].sceneChange)
             std::printf("    scene change at frame %5zu to %-16s %6.1f ms (next frame %.1f ms)\n",
@@ -525,13 +545,30 @@ std::vector<std::filesystem::path> levelScripts() {
 
 }  // namespace
 
+void writeFrames(const std::filesystem::path& file, const std::vector<FrameRecord>& frames) {
+    std::ofstream out(file);
+    out << "frame,line,update_ms,draw_ms,made,area_w,area_h,scene_change\n";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const FrameRecord& f = frames[i];
+        out << i << ',' << f.scriptLine << ',' << f.updateMs << ',' << f.drawMs << ','
+            << f.texturesMade << ',' << f.drawnArea.w << ',' << f.drawnArea.h << ','
+            << f.sceneChange << '\n';
+    }
+}
+
 int main(int argc, char** argv) {
-    bool listSpikes = false;
+    Listing listing;
+    std::filesystem::path framesFile;
     std::vector<std::filesystem::path> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--spikes")
-            listSpikes = true;
+            listing.spikes = true;
+        else if (a == "--lines" && i + 1 < argc &&
+                 std::sscanf(argv[i + 1], "%d-%d", &listing.firstLine, &listing.lastLine) == 2)
+            ++i;
+        else if (a == "--frames" && i + 1 < argc)
+            framesFile = argv[++i];
         else if (a.starts_with("--")) {
             std::fprintf(stderr, "level_frame_bench: unknown option %s\n", a.c_str());
             return 2;
@@ -561,7 +598,8 @@ int main(int argc, char** argv) {
         std::string refError;
         const auto reference = play(file, refError);
         gReference = false;
-        report(file.filename().string(), ours, reference, listSpikes);
+        report(file.filename().string(), ours, reference, listing);
+        if (!framesFile.empty()) writeFrames(framesFile, ours);
         std::printf(
             "  texture memory at its peak: %.1f MB (the sprite cache's own count: %.1f MB)\n\n",
             double(peakTextures) / 1e6, peakSpriteCache);

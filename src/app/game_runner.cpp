@@ -26,6 +26,7 @@
 #include "platform/files/scratch_folder.h"
 #include "platform/input/event_system.h"
 #include "platform/render/screen_capture.h"
+#include "platform/scratch/filter_worker.h"
 #include "platform/services/gallery_service.h"
 #include "platform/services/permission_service.h"
 #include "platform/services/services.h"
@@ -162,6 +163,8 @@ void GameRunner::setUpPhotoServices() {
     // In the window a photo is written while play goes on; headless runs wait
     // for it so they repeat exactly.
     gallery_->setWaitForSaves(options_.headless);
+    // Likewise a selfie look is made while the window goes on drawing.
+    engine::FilterWorker::instance().setInBackground(!options_.headless);
     if (!options_.gallery.empty()) gallery_->setRoot(options_.gallery);
     // --pick answers for the player; otherwise the picker over the album asks,
     // and a script taps a picture in it as a player would.

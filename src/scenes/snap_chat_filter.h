@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/data/assets.h"
 #include "platform/data/reflection_fwd.h"
+#include "platform/scratch/filter_worker.h"
 #include "platform/scratch/picture_filter.h"
 
 namespace engine {
@@ -20,25 +22,43 @@ namespace game {
 // matrix named by `Look` ("Sepia", "Mono", "Warm", "Cool", "Vivid", "Rose");
 // switched off, the portrait looks as it did. It sits on a filter overlay
 // of SnapChatManager, so choosing a filter switches the look with it.
+//
+// In the window the filtered copies are made on the filter worker while
+// frames go on: the portrait keeps the look it had until every layer on
+// screen is ready, then switches whole in one frame; hidden layers (the
+// eyes of a blink) follow as they are ready.
 class SnapChatFilter : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> Picture;
     std::string Look = "Sepia";
 
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
+    // Only while copies are being made.
+    bool updatesEveryFrame() const override;
 
     static void reflect(engine::Reflector<SnapChatFilter>& r);
 
   private:
-    struct Original {
+    struct Layer {
         engine::Ref<engine::Image> image;
-        engine::Sprite sprite;
+        engine::Sprite sprite;  // the image's own
         glm::vec4 color;
-        engine::Sprite filtered;
+        engine::Sprite filtered;                                   // once made
+        std::shared_ptr<const engine::FilterWorker::Order> order;  // while it is made
+        engine::Sprite put;  // what this look shows on the image, if anything
     };
     void collect(engine::GameObject& object);
-    std::vector<Original> originals_;
+    void takeFinished();
+    bool layersOnScreenReady() const;
+    void showLook();
+    void keepLastLookMeanwhile();
+    void rememberLook() const;
+    static void show(Layer& layer, const engine::Sprite& sprite);
+
+    std::vector<Layer> layers_;
+    bool switched_ = false;  // the portrait shows this look
 };
 
 }  // namespace game

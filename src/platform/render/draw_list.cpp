@@ -33,10 +33,20 @@ SDL_Rect unite(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
 
 }  // namespace
 
+void stampNewTexture(SDL_Texture* texture) {
+    static uint64_t made = 0;  // the renderer's thread only
+    if (texture) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(uintptr_t(++made)));
+}
+
+uint64_t textureSerial(SDL_Texture* texture) {
+    return texture ? uint64_t(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture))) : 0;
+}
+
 bool DrawCommand::sameCall(const DrawCommand& o) const {
-    return kind == o.kind && texture == o.texture && contentVersion == o.contentVersion &&
-           same(colour, o.colour) && same(dst, o.dst) && flip == o.flip &&
-           vertexCount == o.vertexCount && clipped == o.clipped && (!clipped || same(clip, o.clip));
+    return kind == o.kind && texture == o.texture && textureSerial == o.textureSerial &&
+           contentVersion == o.contentVersion && same(colour, o.colour) && same(dst, o.dst) &&
+           flip == o.flip && vertexCount == o.vertexCount && clipped == o.clipped &&
+           (!clipped || same(clip, o.clip));
 }
 
 void DrawList::clear() {
@@ -63,6 +73,7 @@ void DrawList::copy(SDL_Texture* texture, SDL_Color colour, const SDL_FRect& dst
     DrawCommand c;
     c.kind = DrawCommand::Kind::Copy;
     c.texture = texture;
+    c.textureSerial = textureSerial(texture);
     c.contentVersion = contentVersion;
     c.colour = colour;
     c.dst = dst;
@@ -82,6 +93,7 @@ void DrawList::beginTriangles(SDL_Texture* texture, uint64_t contentVersion) {
     open_ = DrawCommand{};
     open_.kind = DrawCommand::Kind::Triangles;
     open_.texture = texture;
+    open_.textureSerial = textureSerial(texture);
     open_.contentVersion = contentVersion;
     open_.firstVertex = uint32_t(vertices_.size());
 }

@@ -11,11 +11,18 @@
 
 namespace engine {
 
+// Every texture the renderer makes gets a number of its own, so that a frame
+// compared with the last tells a new texture from a freed one whose address
+// SDL handed out again. Unstamped textures have 0.
+void stampNewTexture(SDL_Texture* texture);
+uint64_t textureSerial(SDL_Texture* texture);
+
 // One SDL draw call, with what it covers on the target.
 struct DrawCommand {
     enum class Kind : uint8_t { Copy, Fill, Triangles };
     Kind kind = Kind::Copy;
     SDL_Texture* texture = nullptr;
+    uint64_t textureSerial = 0;   // the texture's own number: a freed one's address comes back
     uint64_t contentVersion = 0;  // a code-made picture's version (its texture is rewritten)
     SDL_Color colour{255, 255, 255, 255};
     SDL_FRect dst{};

@@ -1,5 +1,7 @@
 #include "platform/render/pixel_texture_cache.h"
 
+#include "platform/render/draw_list.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,7 @@ SDL_Texture* PixelTextureCache::texture(const PixelBuffer& pixels) {
         e.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                       pixels.width(), pixels.height());
         if (!e.texture) return nullptr;
+        stampNewTexture(e.texture);
         ++textures_;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);

@@ -124,20 +124,14 @@ void Renderer::prepareNewScenes(SceneManager& scenes) {
     auto isIn = [](const auto& list, const Scene* scene) {
         return std::find(list.begin(), list.end(), scene) != list.end();
     };
-    for (Scene* scene : hiddenLater_)
-        if (isIn(live, scene)) prepareHidden(*scene);
-    hiddenLater_.clear();
     // The player waits for the window's first frame at start-up: it makes
-    // only what it shows, and the pictures still hidden come a frame later.
+    // only what it shows, and the worker makes the pictures still hidden
+    // from the next frame on (the look ahead).
     const bool firstFrame = frame_ == 0;
     for (Scene* scene : live) {
         if (isIn(preparedScenes_, scene)) continue;
         lookAheadDue_ = true;  // once its behaviours have started
-        if (!prepareShown(*scene)) continue;
-        if (firstFrame)
-            hiddenLater_.push_back(scene);
-        else
-            prepareHidden(*scene);
+        if (prepareShown(*scene) && !firstFrame) prepareHidden(*scene);
     }
     preparedScenes_.assign(live.begin(), live.end());
 }
@@ -245,7 +239,6 @@ bool Renderer::drawFrame(SceneManager& scenes) {
         keepWantedArt();
         if (lookAheadNow) lookAhead(scenes);
     }
-    const long texturesBefore = textureChanges();
     sprites_->beginFrame();
     frameList_.clear();
     // A photo's frame draws its subject alone.
@@ -261,10 +254,10 @@ bool Renderer::drawFrame(SceneManager& scenes) {
     pixelTextures_->endFrame();
     ++frame_;
 
-    // A texture made or freed may come back at a known address: redraw all.
+    // Textures are told apart by their serials, so a new one at a freed
+    // one's address is a change like any other: no need to redraw all.
     SDL_Texture* picture = keptPicture();
-    const bool full = wholeFrameStale_ || (!targetKeepsPicture_ && !picture) ||
-                      textureChanges() != texturesBefore;
+    const bool full = wholeFrameStale_ || (!targetKeepsPicture_ && !picture);
     const ChangedAreas changed = frameList_.changedFrom(lastList_);
     std::swap(frameList_, lastList_);
     if (!full && changed.empty()) return false;
@@ -326,11 +319,6 @@ void Renderer::showPicture(SDL_Texture* picture) {
 SDL_Rect Renderer::frameRect() const {
     if (SDL_GetRenderTarget(target_)) return {0, 0, frameSize_.x, frameSize_.y};
     return {frameOffset_.x, frameOffset_.y, frameSize_.x, frameSize_.y};
-}
-
-long Renderer::textureChanges() const {
-    return sprites_->textureMakes() + sprites_->evictions() + texts_->changes() +
-           pixelTextures_->textures();
 }
 
 void Renderer::clearWholeTarget() {
@@ -409,12 +397,15 @@ void Renderer::drawImage(const Image& image, const DrawEntry& entry) {
         if (drawn.placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
     QuadDrawer drawer(frameList_, frameSize_.y);
+    const HeldPart part{drawn.size, drawn.held};
     if (image.type == Image::Type::Filled && image.fillAmount < 1.0f)
         drawer.drawTriangles(drawn.texture, quad, colour,
                              fillTriangles(image.fillMethod, image.fillOrigin, image.fillAmount,
-                                           image.fillClockwise));
+                                           image.fillClockwise),
+                             0, part);
     else
-        drawer.draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0));
+        drawer.draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0), false, 0,
+                    part);
 }
 
 void Renderer::drawText(const Text& text, const DrawEntry& entry) {
@@ -453,7 +444,8 @@ void Renderer::drawSprite(const Sprite& sprite, const ScreenQuad& quad, glm::vec
         if (drawn.placeholder) colour = glm::vec4(1.0f, 1.0f, 1.0f, colour.a);
     }
     QuadDrawer(frameList_, frameSize_.y)
-        .draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0));
+        .draw(drawn.texture, quad, colour, drawn.exact ? drawn.size : glm::ivec2(0), false, 0,
+              {drawn.size, drawn.held});
 }
 
 void Renderer::drawPixels(const PixelBuffer& pixels, const ScreenQuad& quad, glm::vec4 colour) {

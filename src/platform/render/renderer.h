@@ -86,7 +86,6 @@ class Renderer : public Painter {
     static std::pair<int, int> nearness(const GameObject& object);
     static std::vector<const Image*> hiddenPictures(const Scene& scene);
     static std::optional<glm::vec2> drawnPixels(const Image& image);
-    long textureChanges() const;
     void clearWholeTarget();
     void clearRegion(const SDL_Rect& region);
     SDL_Texture* keptPicture();
@@ -110,7 +109,6 @@ class Renderer : public Painter {
     DrawList lastList_;
     SDL_Texture* picture_ = nullptr;      // the frame, where the target does not keep it
     std::vector<Scene*> preparedScenes_;  // the live scenes whose art is made
-    std::vector<Scene*> hiddenLater_;     // scenes of the first frame, their hidden art
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<PixelTextureCache> pixelTextures_;

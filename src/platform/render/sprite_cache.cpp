@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/render/draw_list.h"
 
 namespace engine {
 
@@ -21,6 +22,35 @@ void designerError(const std::string& line) {
 
 glm::ivec2 wholePixels(glm::vec2 pixels) {
     return glm::clamp(glm::ivec2(glm::round(pixels)), glm::ivec2(1), glm::ivec2(kMaxSide));
+}
+
+// Where a picture shows anything, with a clear pixel of margin so that a
+// texture filtered when scaled fades out at its edge as the whole one does.
+// The whole picture when its border is too thin to be worth cutting.
+SDL_Rect shownPart(SDL_Surface* s) {
+    const SDL_Rect whole{0, 0, s->w, s->h};
+    if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return whole;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return whole;
+    const Uint32 amask = s->format->Amask;
+    int left = s->w, right = -1, top = s->h, bottom = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          size_t(y) * size_t(s->pitch));
+        int x = 0;
+        while (x < s->w && !(row[x] & amask)) ++x;
+        if (x == s->w) continue;
+        int last = s->w - 1;
+        while (!(row[last] & amask)) --last;
+        left = std::min(left, x), right = std::max(right, last);
+        top = std::min(top, y), bottom = y;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (right < 0) return {0, 0, 1, 1};  // wholly clear: one clear pixel
+    left = std::max(0, left - 1), top = std::max(0, top - 1);
+    right = std::min(s->w - 1, right + 1), bottom = std::min(s->h - 1, bottom + 1);
+    const SDL_Rect part{left, top, right - left + 1, bottom - top + 1};
+    // A border of a tenth of the picture or less is kept: cutting it saves little.
+    return long(part.w) * part.h * 10 > long(s->w) * s->h * 9 ? whole : part;
 }
 
 size_t bytesOf(glm::ivec2 size) {
@@ -79,8 +109,24 @@ SpriteCache::~SpriteCache() {
 SDL_Texture* SpriteCache::upload(SDL_Surface* surface, SDL_ScaleMode mode) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(target_, surface);
     if (!t) return nullptr;
+    stampNewTexture(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, mode);
+    return t;
+}
+
+// The texture of the `held` part of a picture (all of it or the part inside its clear border).
+SDL_Texture* SpriteCache::uploadPart(SDL_Surface* surface, const SDL_Rect& held) {
+    if (held.x == 0 && held.y == 0 && held.w == surface->w && held.h == surface->h)
+        return upload(surface, SDL_ScaleModeLinear);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return nullptr;
+    auto* first = static_cast<Uint8*>(surface->pixels) + size_t(held.y) * size_t(surface->pitch) +
+                  size_t(held.x) * surface->format->BytesPerPixel;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(first, held.w, held.h, 32,
+                                                           surface->pitch, surface->format->format);
+    SDL_Texture* t = part ? upload(part, SDL_ScaleModeLinear) : nullptr;
+    if (part) SDL_FreeSurface(part);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return t;
 }
 
@@ -102,7 +148,7 @@ SDL_Texture* SpriteCache::placeholder() {
 void SpriteCache::release(Entry& e) {
     for (Sized& s : e.sized) {
         SDL_DestroyTexture(s.texture);
-        bytes_ -= bytesOf(s.size);
+        bytes_ -= s.bytes;
         ++evictions_;
     }
     if (e.source) {
@@ -233,7 +279,7 @@ void SpriteCache::drop(const Sprite& sprite, glm::vec2 pixels) {
     Sized* s = find(e, wholePixels(pixels));
     if (!s || s->drawn || s->lastUsed >= frame_) return;  // kept ahead this frame
     SDL_DestroyTexture(s->texture);
-    bytes_ -= bytesOf(s->size);
+    bytes_ -= s->bytes;
     ++evictions_;
     e.sized.erase(e.sized.begin() + (s - e.sized.data()));
 }
@@ -304,7 +350,10 @@ SpriteCache::Sized* SpriteCache::make(const SpriteData& sprite, Entry& e, glm::i
 // Uploads a size drawn here or on the worker and takes the surface.
 SpriteCache::Sized* SpriteCache::keep(const SpriteData& sprite, Entry& e, glm::ivec2 size,
                                       SDL_Surface* s) {
-    SDL_Texture* t = s ? upload(s, SDL_ScaleModeLinear) : nullptr;
+    const SDL_Rect held = !s                  ? SDL_Rect{0, 0, 0, 0}
+                          : cutsClearBorders_ ? shownPart(s)
+                                              : SDL_Rect{0, 0, s->w, s->h};
+    SDL_Texture* t = s ? uploadPart(s, held) : nullptr;
     const glm::ivec2 made = s ? glm::ivec2(s->w, s->h) : glm::ivec2(0);
     if (s && s != e.source) SDL_FreeSurface(s);
     if (!t) {
@@ -313,9 +362,10 @@ SpriteCache::Sized* SpriteCache::keep(const SpriteData& sprite, Entry& e, glm::i
         return nullptr;
     }
     ++makes_;
-    bytes_ += bytesOf(made);
+    const size_t bytes = bytesOf({held.w, held.h});
+    bytes_ += bytes;
     std::erase_if(e.pending, [&](const Pending& p) { return close(p.size, size); });
-    e.sized.push_back({made, t, frame_});
+    e.sized.push_back({made, held, bytes, t, frame_});
     // Not what the last frame drew: this frame may draw it yet, and a frame
     // that needs more than the budget would otherwise make its art anew
     // every frame. The end of the frame trims to what it drew.
@@ -335,10 +385,10 @@ SpriteCache::Drawn SpriteCache::texture(const Sprite& sprite, glm::vec2 pixels) 
         if (s) {
             s->lastUsed = frame_;
             s->drawn = true;
-            return {s->texture, s->size, exact};
+            return {s->texture, s->size, s->held, exact};
         }
     }
-    return {placeholder(), {4, 4}, false, true};
+    return {placeholder(), {4, 4}, {0, 0, 4, 4}, false, true};
 }
 
 bool SpriteCache::prepare(const Sprite& sprite, glm::vec2 pixels) {
@@ -377,7 +427,7 @@ void SpriteCache::evict(size_t bytes, long before) {
         if (!oldestEntry) return;
         Sized& s = oldestEntry->sized[oldest];
         SDL_DestroyTexture(s.texture);
-        bytes_ -= bytesOf(s.size);
+        bytes_ -= s.bytes;
         ++evictions_;
         oldestEntry->sized.erase(oldestEntry->sized.begin() + long(oldest));
     }

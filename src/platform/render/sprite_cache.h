@@ -23,8 +23,10 @@ namespace engine {
 // few frames (at once when scaling would blur) the exact one is rasterised
 // on a worker thread, and drawn from the first frame after it is ready. The
 // cache is bounded: past its memory budget the least recently drawn sizes
-// go. Missing or unreadable files give the placeholder checker and one
-// designer error each.
+// go. A picture with a wide clear border keeps only the part inside it (a
+// face-sized overlay of a few freckles is a small texture, and blending
+// its clear pixels was most of a frame). Missing or unreadable files give
+// the placeholder checker and one designer error each.
 class SpriteCache {
   public:
     // A size within this many pixels of one already made reuses it, drawn at its own size.
@@ -36,9 +38,10 @@ class SpriteCache {
 
     struct Drawn {
         SDL_Texture* texture = nullptr;
-        glm::ivec2 size{0};        // the texture's pixels
-        bool exact = false;        // made for this size: copy it unscaled
-        bool placeholder = false;  // the missing-art checker
+        glm::ivec2 size{0};         // the picture's pixels
+        SDL_Rect held{0, 0, 0, 0};  // the part of them the texture holds (top-left origin)
+        bool exact = false;         // made for this size: copy it unscaled
+        bool placeholder = false;   // the missing-art checker
     };
 
     explicit SpriteCache(SDL_Renderer* target);
@@ -77,6 +80,9 @@ class SpriteCache {
     // makes it (a renderer that draws every frame) or is made at once (one
     // that draws on demand).
     void setScalesWhileSizeChanges(bool on) { scalesWhileSizeChanges_ = on; }
+    // Whether pictures with a wide clear border keep only what is inside it
+    // (on unless a test compares with whole pictures).
+    void setCutsClearBorders(bool on) { cutsClearBorders_ = on; }
     // Textures made so far (rasterised or resampled, here or on the worker).
     long textureMakes() const { return makes_; }
     // The thread that rasterises sizes in flux (tests wait for it).
@@ -87,6 +93,8 @@ class SpriteCache {
   private:
     struct Sized {
         glm::ivec2 size{0};
+        SDL_Rect held{0, 0, 0, 0};
+        size_t bytes = 0;
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
         bool drawn = false;  // made ahead of use until it is
@@ -132,6 +140,7 @@ class SpriteCache {
     void evict(size_t bytes, long before);
     void reportBroken(const SpriteData& sprite, const std::string& why);
     SDL_Texture* upload(SDL_Surface* surface, SDL_ScaleMode mode);
+    SDL_Texture* uploadPart(SDL_Surface* surface, const SDL_Rect& held);
 
     SDL_Renderer* target_;
     SDL_Texture* placeholder_ = nullptr;
@@ -146,6 +155,7 @@ class SpriteCache {
     long makes_ = 0;
     long evictions_ = 0;
     bool scalesWhileSizeChanges_ = false;
+    bool cutsClearBorders_ = true;
     RasterWorker worker_;  // last: it stops before what its jobs answer to goes
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/render/draw_list.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ TextCache::Rendered TextCache::render(const std::string& text, int pixelSize, bo
     e.rendered.height = s->h;
     SDL_FreeSurface(s);
     if (e.rendered.texture) {
+        stampNewTexture(e.rendered.texture);
         SDL_SetTextureBlendMode(e.rendered.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.rendered.texture, SDL_ScaleModeLinear);
     }

@@ -74,32 +74,75 @@ struct SurfaceFree {
 };
 
 std::string keyFor(const SpriteData& sprite, glm::vec4 tint, std::string_view matrixName,
-                   int height) {
+                   glm::ivec2 size) {
     char tintText[64];
     std::snprintf(tintText, sizeof tintText, "%.3f,%.3f,%.3f,%.3f", tint.r, tint.g, tint.b, tint.a);
-    return std::string(matrixName) + "|" + tintText + "|" + std::to_string(height) + "|" +
-           sprite.name;
+    return std::string(matrixName) + "|" + tintText + "|" + std::to_string(size.x) + "x" +
+           std::to_string(size.y) + "|" + sprite.name;
+}
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// `s` stretched to exactly `size` (as the renderer would stretch it), or
+// itself when it already is; null when it could not be.
+SurfacePtr toSize(SurfacePtr s, glm::ivec2 size) {
+    if (s->w == size.x && s->h == size.y) return s;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, s->format->format));
+    if (!out || SDL_SoftStretchLinear(s.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
+    return out;
 }
 
 }  // namespace
 
+void FilterProblem::log() const {
+    if (line.empty() || !Engine::exists()) return;
+    if (designers)
+        engine::log().designerError(line);
+    else
+        engine::log().warning(line);
+}
+
+FilterRequest filterRequest(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
+                            std::string_view matrixName, glm::ivec2 size) {
+    FilterRequest request{sprite, tint, matrix, std::string(matrixName), glm::max(size, 1), {}};
+    if (ScratchFolder* scratch = ScratchFolder::current())
+        request.file = scratch->newFile("filtered", ".bmp");
+    return request;
+}
+
 Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& matrix,
-                      std::string_view matrixName, int height) {
-    static std::mutex mutex;
-    static std::map<std::string, std::weak_ptr<const SpriteData>> made;
+                      std::string_view matrixName, glm::ivec2 size) {
+    FilterProblem problem;
+    Sprite copy =
+        makeFilteredSprite(filterRequest(sprite, tint, matrix, matrixName, size), problem);
+    problem.log();
+    return copy;
+}
+
+Sprite makeFilteredSprite(const FilterRequest& request, FilterProblem& problem) {
+    // Never destroyed: the filter worker may still be making a copy as the
+    // program exits.
+    static std::mutex& mutex = *new std::mutex;
+    static auto& made = *new std::map<std::string, std::weak_ptr<const SpriteData>>;
+    const Sprite& sprite = request.sprite;
     if (!sprite) return nullptr;
-    const std::string key = keyFor(*sprite, tint, matrixName, height);
+    const std::string key = keyFor(*sprite, request.tint, request.matrixName, request.size);
     std::lock_guard lock(mutex);
     if (const auto it = made.find(key); it != made.end()) {
         if (Sprite shown = it->second.lock()) return shown;
         made.erase(it);
     }
 
-    SpritePixels source = loadSpritePixels(sprite, height);
-    if (source.empty()) return nullptr;
-    std::unique_ptr<SDL_Surface, SurfaceFree> out(
+    SpritePixels source = loadSpritePixels(sprite, request.size.y, &problem.line);
+    if (source.empty()) {
+        problem.designers = true;
+        return nullptr;
+    }
+    SurfacePtr out(
         SDL_CreateRGBSurfaceWithFormat(0, source.width, source.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;
+    const ColorMatrix& matrix = request.matrix;
+    const glm::vec4 tint = request.tint;
     SDL_LockSurface(out.get());
     glm::u8vec4 lastIn(0);
     glm::u8vec4 lastOut(glm::round(matrix.apply(glm::vec4(0.0f)) * 255.0f));
@@ -120,16 +163,15 @@ Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& m
         }
     }
     SDL_UnlockSurface(out.get());
+    out = toSize(std::move(out), request.size);
+    if (!out) return nullptr;
 
-    ScratchFolder* scratch = ScratchFolder::current();
-    // Kept uncompressed: a PNG of a whole portrait layer took 10 ms to write
-    // and the look switches a dozen layers in the frame the player taps.
-    const fs::path file = scratch ? scratch->newFile("filtered", ".bmp") : fs::path();
+    // Kept uncompressed: a PNG of a whole portrait layer took 10 ms to write.
+    const fs::path& file = request.file;
     std::string error = "no private folder to keep it in";
     auto bmp = [&out](std::FILE* to, std::string& why) { return writeBmp(out.get(), to, why); };
     if (file.empty() || !writeNewFile(file, bmp, error)) {
-        if (Engine::exists())
-            log().warning("could not keep a filtered copy of " + sprite->name + ": " + error);
+        problem.line = "could not keep a filtered copy of " + sprite->name + ": " + error;
         return nullptr;
     }
     // The copy is for showing only: it goes when nothing shows it any more.
@@ -138,7 +180,7 @@ Sprite filteredSprite(const Sprite& sprite, glm::vec4 tint, const ColorMatrix& m
         fs::remove(file, ec);
         delete gone;
     });
-    data->name = "filtered/" + key;
+    data->name = "filtered/" + key;  // the look's name first
     data->file = file;
     data->nativeSize = sprite->nativeSize;
     Sprite result = std::move(data);

@@ -71,11 +71,14 @@ void report(const std::string& error) {
 }
 }  // namespace
 
-SpritePixels loadSpritePixels(const Sprite& sprite, int height) {
+SpritePixels loadSpritePixels(const Sprite& sprite, int height, std::string* problem) {
     if (!sprite) return {};
     std::string error;
     SpritePixels out = decodePixels(*sprite, height, error);
-    report(error);
+    if (problem)
+        *problem = error;
+    else
+        report(error);
     return out;
 }
 

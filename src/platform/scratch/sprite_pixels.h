@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/data/assets.h"
@@ -23,8 +24,9 @@ struct SpritePixels {
 
 // Decodes a sprite at about `height` pixels tall (SVGs are drawn at that
 // height, PNGs keep their own size). Empty for a missing or unreadable file,
-// with one log line.
-SpritePixels loadSpritePixels(const Sprite& sprite, int height);
+// with one log line; off the main thread, which may not log, the line goes
+// to `problem` instead.
+SpritePixels loadSpritePixels(const Sprite& sprite, int height, std::string* problem = nullptr);
 
 // The same decoding on a worker thread, for pixels needed a while later
 // (a scratch card in the phase that shows next), so that the frame that

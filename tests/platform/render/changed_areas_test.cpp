@@ -50,4 +50,26 @@ TEST(ChangedAreas, KeepApartWhatIsApartAndMergeWhatOverlaps) {
     }
 }
 
+// A texture freed and another made at its address is a new picture: the
+// frame that draws it there is not taken for the one before.
+TEST(DrawList, ATextureMadeAtAFreedOnesAddressIsAChange) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+    engine::stampNewTexture(texture);
+    const SDL_FRect dst{4, 4, 8, 8};
+    engine::DrawList before, same, after;
+    before.copy(texture, {255, 255, 255, 255}, dst, SDL_FLIP_NONE);
+    same.copy(texture, {255, 255, 255, 255}, dst, SDL_FLIP_NONE);
+    engine::stampNewTexture(texture);  // as SDL hands a freed address out again
+    after.copy(texture, {255, 255, 255, 255}, dst, SDL_FLIP_NONE);
+    EXPECT_TRUE(same.changedFrom(before).empty());
+    EXPECT_FALSE(after.changedFrom(before).empty());
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 }  // namespace

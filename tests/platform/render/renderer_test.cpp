@@ -292,6 +292,23 @@ constexpr const char* kRedSquare =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
     R"(<rect width="10" height="10" fill="#ff0000"/></svg>)";
 
+// How many red pixels a frame has, and where their centre is.
+struct RedMark {
+    int pixels = 0;
+    glm::vec2 centre{0};
+};
+RedMark redMark(const engine::RgbImage& picture) {
+    RedMark mark;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.at(x, y)[0] > 200 && picture.at(x, y)[1] < 50) {
+                ++mark.pixels;
+                mark.centre += glm::vec2(x, y);
+            }
+    if (mark.pixels) mark.centre /= float(mark.pixels);
+    return mark;
+}
+
 int redPixels(const engine::RgbImage& picture) {
     int n = 0;
     for (int y = 0; y < picture.height; ++y)
@@ -302,7 +319,7 @@ int redPixels(const engine::RgbImage& picture) {
 
 TEST_F(RendererTest, SvgIsMadeAtTheSizeItIsDrawnAndCoversItsRectangle) {
     Image& image = box("Art", {300, 200}, kWhite, {37, 11});  // 150 x 100 on screen
-    image.sprite = svgSprite("square.svg", kRedSquare, {10, 10});
+    image.sprite = svgSprite("framed.svg", kRedSquare, {10, 10});
     draw();
     draw();
     engine::SpriteCache& cache = surface.renderer().sprites();
@@ -435,8 +452,11 @@ TEST_F(RendererTest, WindowRendererMakesHiddenPicturesBeforeTheyShow) {
     draw();
     engine::SpriteCache& cache = surface.renderer().sprites();
     // The window's first frame, which the player waits for, makes only what
-    // it shows; the hidden picture is made in the next one.
+    // it shows; the worker makes the hidden picture from the next one on.
     EXPECT_EQ(cache.textureCount(), 1u);
+    draw();
+    EXPECT_EQ(cache.worker().submitted(), 1);
+    cache.worker().waitUntilIdle();
     draw();
     EXPECT_EQ(cache.textureCount(), 2u);
     const long made = cache.textureMakes();
@@ -597,6 +617,95 @@ TEST_F(RendererTest, ArtKeptReadyStaysWantedAfterShowing) {
 
 // A frame drawn again only where it changed must match the same frame drawn
 // whole on a fresh surface.
+// A picture mostly clear around its art keeps only the art in its texture:
+// drawn in every pose it draws what the whole picture draws, for less memory.
+TEST_F(RendererTest, PictureCutToItsArtDrawsAsTheWholePicture) {
+    // A red and blue mark off-centre, fading at one end, in a wide clear field.
+    const char* mark =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+        "<rect x='12' y='58' width='30' height='18' fill='#ff0000'/>"
+        "<rect x='42' y='58' width='16' height='18' fill='#0000ff' fill-opacity='0.5'/></svg>";
+    Image& image = box("Mark", {400, 400}, kWhite, {30, -20});
+    image.sprite = svgSprite("mark.svg", mark, {100, 100});
+    engine::HeadlessSurface whole({engine::Screen::width(), engine::Screen::height()});
+    whole.renderer().sprites().setCutsClearBorders(false);
+    struct Pose {
+        const char* name;
+        glm::vec3 scale, angles;
+        float fill = 1.0f;
+    };
+    const Pose poses[] = {{"upright", {1, 1, 1}, {0, 0, 0}},
+                          {"mirrored", {-1, 1, 1}, {0, 0, 0}},
+                          {"upside down", {1, -1, 1}, {0, 0, 0}},
+                          {"turned", {1, 1, 1}, {0, 0, 30}},
+                          {"turned a little", {1, 1, 1}, {0, 0, -4}},
+                          {"mirrored and turned", {-1, 1, 1}, {0, 0, 100}},
+                          {"half filled", {1, 1, 1}, {0, 0, 0}, 0.55f},
+                          {"turned and filled", {1.2f, 0.8f, 1}, {0, 0, -50}, 0.7f}};
+    for (const Pose& pose : poses) {
+        image.transform().setLocalScale(pose.scale);
+        image.transform().setLocalEulerAngles(pose.angles);
+        image.type = pose.fill < 1.0f ? Image::Type::Filled : Image::Type::Simple;
+        image.fillMethod = Image::FillMethod::Radial360;
+        image.fillAmount = pose.fill;
+        draw();
+        whole.draw(engine.scenes());
+        const engine::RgbImage expected = whole.readPixels();
+        ASSERT_EQ(expected.pixels.size(), picture.pixels.size());
+        if (pose.angles.z == 0.0f && pose.fill == 1.0f) {
+            EXPECT_EQ(expected.pixels, picture.pixels) << pose.name;  // copied, not sampled
+            continue;
+        }
+        // Turned pictures are sampled: edges may land a pixel over, the mark may not move.
+        const RedMark cut = redMark(picture), all = redMark(expected);
+        EXPECT_GT(cut.pixels, 500) << pose.name;
+        EXPECT_NEAR(cut.pixels, all.pixels, all.pixels / 20) << pose.name;
+        EXPECT_LT(glm::distance(cut.centre, all.centre), 1.0f) << pose.name;
+    }
+    EXPECT_LT(surface.renderer().sprites().memoryBytes() * 4,
+              whole.renderer().sprites().memoryBytes());
+    // Whatever the angle, the turned part is drawn (SDL draws nothing for a
+    // texture coordinate a rounding outside its range).
+    image.type = Image::Type::Simple;
+    image.transform().setLocalScale({1, 1, 1});
+    image.transform().setSizeDelta({320, 320});
+    image.sprite =
+        svgSprite("framed.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='360' height='360'>"
+                  "<rect x='20.25' y='20.25' width='319.5' height='319.5' fill='#ff0000'/></svg>",
+                  {360, 360});
+    for (float degrees = -4.0f; degrees < 356.0f; degrees += 11.0f) {
+        image.transform().setLocalEulerAngles({0, 0, degrees});
+        draw();
+        whole.draw(engine.scenes());
+        const int all = redPixels(whole.readPixels());
+        EXPECT_GT(all, 15000) << degrees;
+        EXPECT_NEAR(redPixels(picture), all, all / 20) << degrees;
+    }
+}
+
+// A picture turned by a quarter lies square on the screen; it is still drawn
+// turned (SDL's software renderer copies such triangles as an upright
+// rectangle unless told otherwise).
+TEST_F(RendererTest, QuarterTurnedPictureIsDrawnTurned) {
+    Image& image = box("Half", {300, 200}, kWhite);
+    image.sprite = svgSprite("halves.svg",
+                             "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'>"
+                             "<rect width='15' height='20' fill='#ff0000'/>"
+                             "<rect x='15' width='15' height='20' fill='#0000ff'/></svg>",
+                             {30, 20});
+    const glm::vec2 centre = screenPoint(image.gameObject());
+    for (const float degrees : {90.0f, -90.0f, 270.0f}) {
+        image.transform().setLocalEulerAngles({0, 0, degrees});
+        draw();
+        // The left (red) half turns to the bottom for +90, to the top for -90 (270).
+        const float below = degrees == 90.0f ? -1.0f : 1.0f;
+        EXPECT_EQ(at(centre + glm::vec2(0, 40 * below)), rgb(kRed)) << degrees;
+        EXPECT_EQ(at(centre - glm::vec2(0, 40 * below)), rgb(kBlue)) << degrees;
+        EXPECT_EQ(at(centre + glm::vec2(60, 0)), background()) << degrees;  // 100 wide now
+    }
+}
+
 TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheWholeFramesPicture) {
     Image& back = box("Back", {800, 800}, {0.2f, 0.6f, 0.3f, 1});
     back.sprite = svgSprite("back.svg", kRedSquare, {10, 10});
@@ -621,6 +730,26 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheWholeFramesPicture) {
     for (size_t i = 0; i < fresh.pixels.size(); ++i)
         differing += std::abs(int(fresh.pixels[i]) - int(picture.pixels[i])) > 2;
     EXPECT_EQ(differing, 0);
+}
+
+// New art (a texture made) is a change like any other: only its place is
+// drawn again.
+TEST_F(RendererTest, NewArtRedrawsOnlyItsOwnPlace) {
+    Image& left = box("Left", {200, 200}, kWhite, {-250, 0});
+    left.sprite = svgSprite("left.svg", kRedSquare, {10, 10});
+    Image& right = box("Right", {200, 200}, kWhite, {250, 0});
+    right.sprite = svgSprite("right.svg", kRedSquare, {10, 10});
+    draw();
+    right.sprite = svgSprite("blue.svg",
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                             R"(<rect width="10" height="10" fill="#0000ff"/></svg>)",
+                             {10, 10});
+    draw();
+    const SDL_Rect area = surface.renderer().lastDrawnArea();
+    EXPECT_LE(area.w, 110);
+    EXPECT_LE(area.h, 110);
+    EXPECT_EQ(across(right.gameObject(), {0.5f, 0.5f}), rgb(kBlue));
+    EXPECT_EQ(across(left.gameObject(), {0.5f, 0.5f}), rgb(kRed));
 }
 
 TEST_F(RendererTest, UnchangedFrameIsNotDrawnAgain) {
