@@ -20,6 +20,7 @@
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -338,14 +339,18 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
     if (!services.configure(settings, error)) return {};
     // The album, its picker and the folder for the copies it shows, as the
     // game has them: the level scripts pick the photo they have just taken.
-    const auto photos = std::filesystem::temp_directory_path() / "atelier-frame-bench-photos";
+    // One folder per process: two benches side by side would empty each other's album.
+    const auto photos = std::filesystem::temp_directory_path() /
+                        ("atelier-frame-bench-photos-" + std::to_string(::getpid()));
     std::filesystem::remove_all(photos);
     engine::ScratchFolder scratch(photos);
     engine::GalleryService gallery;
     gallery.setRoot(photos / "gallery");
     gallery.setInteractivePicker(engine::GalleryService::scenePicker(),
                                  engine::GalleryService::scenePickerAhead());
-    gallery.setWaitForSaves(false);  // the window writes a photo while play goes on
+    // The run waits for each photo to be written, so that a script's wait for
+    // the saved note does not depend on how fast the bench runs; the wait is
+    // left out of the frame, as the window writes the photo while play goes on.
     engine::HeadlessSurface surface(kScreen);
     drawLikeTheWindow(surface.renderer());
     auto& scenes = engine.scenes();
@@ -397,6 +402,7 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
         const std::string before = scenes.activeSceneName();
         const long allocs = gAllocations.load(), faults = minorFaults(), made = gTexturesMade;
         const double prep = gReferencePrepSeconds;
+        const double waited = gallery.secondsWaitedForSaves();
         drawMs = captureMs = 0;
         drawnArea = {0, 0, 0, 0};
         gMadeSizes.clear();
@@ -407,7 +413,8 @@ std::vector<FrameRecord> play(const std::filesystem::path& file, std::string& er
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count();
         f.drawMs = drawMs - (gReferencePrepSeconds - prep) * 1000.0;
-        f.updateMs = frameMs - drawMs - captureMs;
+        f.updateMs =
+            frameMs - drawMs - captureMs - (gallery.secondsWaitedForSaves() - waited) * 1000.0;
         f.allocations = gAllocations.load() - allocs;
         f.drawAllocations = drawAllocations;
         f.minorFaults = minorFaults() - faults;

@@ -234,7 +234,12 @@ GalleryService::PendingSave GalleryService::saveInBackground(RgbImage picture,
 
 bool GalleryService::saveDone(PendingSave& save) const {
     if (!save.valid()) return true;
-    if (waitForSaves_) save.wait();
+    if (waitForSaves_) {
+        const auto start = std::chrono::steady_clock::now();
+        save.wait();
+        waitedSeconds_ +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     return save.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 

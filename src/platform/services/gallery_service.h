@@ -83,6 +83,9 @@ class GalleryService {
     // waits for the worker, so a save always ends on the frame it is polled.
     bool saveDone(PendingSave& save) const;
     void setWaitForSaves(bool wait) { waitForSaves_ = wait; }
+    // Real seconds spent waiting in saveDone so far (the frame bench leaves
+    // them out of its frames: the window never waits).
+    double secondsWaitedForSaves() const { return waitedSeconds_; }
     // Logs how a finished save went and answers it.
     SaveResult finishSave(PendingSave& save);
 
@@ -132,6 +135,7 @@ class GalleryService {
 
     std::filesystem::path root_;
     bool waitForSaves_ = true;
+    mutable double waitedSeconds_ = 0;
     std::function<LocalDateTime()> clock_;
     std::optional<std::filesystem::path> nextPick_;
     std::string pickAlbum_;
