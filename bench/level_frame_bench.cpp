@@ -298,9 +298,11 @@ ScriptArgs argsOf(const std::filesystem::path& script) {
     return a;
 }
 
+// The main thread's: the workers (art, looks, photos) fault in pages of
+// their own while a frame runs, which is not the frame's doing.
 long minorFaults() {
     rusage u{};
-    getrusage(RUSAGE_SELF, &u);
+    getrusage(RUSAGE_THREAD, &u);
     return u.ru_minflt;
 }
 

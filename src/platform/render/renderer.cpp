@@ -249,9 +249,13 @@ bool Renderer::drawFrame(SceneManager& scenes) {
     // Art that had to be made now came on unannounced: the next frame looks
     // ahead to what may come after it.
     if (drawsEveryFrame_ && sprites_->textureMakes() != madeBefore) lookAheadDue_ = true;
-    sprites_->endFrame();
-    texts_->endFrame();
-    pixelTextures_->endFrame();
+    // A photo's frame leaves the rest of the screen out for a moment: it does
+    // not count as a frame that stopped drawing it.
+    if (!capture.showsSubjectAlone()) {
+        sprites_->endFrame();
+        texts_->endFrame();
+        pixelTextures_->endFrame();
+    }
     ++frame_;
 
     // Textures are told apart by their serials, so a new one at a freed

@@ -50,6 +50,8 @@ class ScreenCapture {
     void clearSubject() { subject_ = nullptr; }
     // Whether a frame draws this component now.
     bool shows(const Component& drawn) const;
+    // Whether frames now show a subject alone (a photo being taken).
+    bool showsSubjectAlone() const { return subject_ != nullptr; }
 
     // For the frame outputs.
     void setSource(Source source) { source_ = std::move(source); }

@@ -151,10 +151,7 @@ void SpriteCache::release(Entry& e) {
         bytes_ -= s.bytes;
         ++evictions_;
     }
-    if (e.source) {
-        bytes_ -= bytesOf({e.source->w, e.source->h});
-        SDL_FreeSurface(e.source);
-    }
+    releaseSource(e);
     e = Entry{};
 }
 
@@ -201,14 +198,42 @@ void SpriteCache::load(const SpriteData& sprite, Entry& e) {
         e.bytes = std::make_shared<const std::string>(bytes);
         return;
     }
+    decode(sprite, e, bytes);
+}
+
+// A picture file's pixels, kept until a size is made from them.
+bool SpriteCache::decode(const SpriteData& sprite, Entry& e, const std::string& bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     e.source = IMG_Load_RW(rw, 1);
     if (!e.source) {
         e.broken = true;
         reportBroken(sprite, std::string("could not be decoded (") + IMG_GetError() + ")");
-        return;
+        return false;
     }
     bytes_ += bytesOf({e.source->w, e.source->h});
+    return true;
+}
+
+// A picture's pixels are read again for another size: kept, they would sit
+// outside the budget's reach (the selfie looks and photo prints are
+// pictures, tens of megabytes of them in the makeover).
+bool SpriteCache::decodeAgain(const SpriteData& sprite, Entry& e) {
+    std::ifstream in(sprite.file, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    if (!in || read.str().empty()) {
+        e.broken = true;
+        reportBroken(sprite, "could not be read");
+        return false;
+    }
+    return decode(sprite, e, read.str());
+}
+
+void SpriteCache::releaseSource(Entry& e) {
+    if (!e.source) return;
+    bytes_ -= bytesOf({e.source->w, e.source->h});
+    SDL_FreeSurface(e.source);
+    e.source = nullptr;
 }
 
 SpriteCache::Sized* SpriteCache::find(Entry& e, glm::ivec2 size) {
@@ -344,7 +369,11 @@ bool SpriteCache::settled(Entry& e, glm::ivec2 size) {
 }
 
 SpriteCache::Sized* SpriteCache::make(const SpriteData& sprite, Entry& e, glm::ivec2 size) {
-    return keep(sprite, e, size, e.svg ? rasterise(*e.bytes, size) : resampled(e.source, size));
+    if (e.svg) return keep(sprite, e, size, rasterise(*e.bytes, size));
+    if (!e.source && !decodeAgain(sprite, e)) return nullptr;
+    Sized* made = keep(sprite, e, size, resampled(e.source, size));
+    releaseSource(e);
+    return made;
 }
 
 // Uploads a size drawn here or on the worker and takes the surface.

@@ -17,8 +17,9 @@ namespace engine {
 
 // Sprite textures for one SDL renderer, made at the pixel size they are
 // drawn at so that a steady frame copies them without scaling (scaling is
-// most of a software frame). SVG art is rasterised at that size; a PNG is
-// decoded once and resampled to it. While a picture's size animates, the
+// most of a software frame). SVG art is rasterised at that size; a picture
+// file (PNG, BMP) is decoded and resampled to it, and its decoded pixels let
+// go (read again for another size). While a picture's size animates, the
 // nearest size already made is scaled instead; once the size has held for a
 // few frames (at once when scaling would blur) the exact one is rasterised
 // on a worker thread, and drawn from the first frame after it is ready. The
@@ -112,7 +113,7 @@ class SpriteCache {
         bool broken = false;
         bool svg = false;
         std::shared_ptr<const std::string> bytes;  // the SVG source, read once
-        SDL_Surface* source = nullptr;             // a PNG's decoded pixels
+        SDL_Surface* source = nullptr;             // a picture's pixels, until a size is made
         std::vector<Sized> sized;
         std::vector<Pending> pending;
         std::vector<glm::ivec2> onWorker;  // sizes the worker is making
@@ -126,6 +127,9 @@ class SpriteCache {
 
     Entry& entryFor(const Sprite& sprite);
     void load(const SpriteData& sprite, Entry& entry);
+    bool decode(const SpriteData& sprite, Entry& entry, const std::string& bytes);
+    bool decodeAgain(const SpriteData& sprite, Entry& entry);
+    void releaseSource(Entry& entry);
     void release(Entry& entry);
     Sized* find(Entry& entry, glm::ivec2 size);
     Sized* nearest(Entry& entry, glm::ivec2 size);

@@ -266,6 +266,15 @@ TEST_F(RendererTest, PictureWithoutAlphaIsDrawnAtAnotherSize) {
     draw();
     EXPECT_TRUE(near(across(image.gameObject(), {0.5f, 0.5f}), {0, 0, 255}));
     EXPECT_FALSE(engine.log().contains("photo.png"));
+    // The decoded file is let go once its size is made (only the texture
+    // counts), and read again for another size.
+    engine::SpriteCache& cache = surface.renderer().sprites();
+    EXPECT_EQ(cache.memoryBytes(), size_t(150 * 150 * 4));
+    image.transform().setSizeDelta({400, 400});
+    draw();
+    EXPECT_EQ(cache.textureCount(), 2u);
+    EXPECT_EQ(cache.memoryBytes(), size_t((150 * 150 + 200 * 200) * 4));
+    EXPECT_TRUE(near(across(image.gameObject(), {0.9f, 0.9f}), {0, 0, 255}));
     std::filesystem::remove(file);
 }
 
