@@ -195,8 +195,8 @@ void QuadDrawer::draw(SDL_Texture* texture, const ScreenQuad& q, glm::vec4 colou
     if (colour.a <= 0.0f || degenerate(q)) return;
     if (!upright(q)) {
         // The held part's own quad, as two triangles like any turned picture:
-        // SDL's software renderer treats triangles that pair into a rectangle
-        // specially, so they keep the whole picture's shape and order.
+        // SDL's software renderer looks for triangles that pair into a
+        // rectangle, so they keep the whole picture's shape and order.
         static const std::vector<glm::vec2> whole = {{0, 0}, {1, 0}, {1, 1},
                                                      {0, 0}, {1, 1}, {0, 1}};
         // A quarter turn lies square on the screen, and SDL would copy those
