@@ -177,18 +177,12 @@ void SpriteCache::load(const SpriteData& sprite, Entry& e) {
         reportBroken(sprite, "is missing");
         return;
     }
-    std::ifstream in(sprite.file, std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
-    const std::string bytes = read.str();
     std::string ext = sprite.file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
     e.svg = ext == ".svg";
-    if (!in || bytes.empty()) {
-        e.broken = true;
-        reportBroken(sprite, "could not be read");
-        return;
-    }
+    const std::optional<std::string> read = readFile(sprite, e);
+    if (!read) return;
+    const std::string& bytes = *read;
     if (e.svg) {
         // nanosvg accepts almost anything; a file without an <svg> root is broken.
         if (bytes.find("<svg") == std::string::npos) {
@@ -218,15 +212,22 @@ bool SpriteCache::decode(const SpriteData& sprite, Entry& e, const std::string& 
 // outside the budget's reach (the selfie looks and photo prints are
 // pictures, tens of megabytes of them in the makeover).
 bool SpriteCache::decodeAgain(const SpriteData& sprite, Entry& e) {
+    const std::optional<std::string> bytes = readFile(sprite, e);
+    return bytes && decode(sprite, e, *bytes);
+}
+
+// The sprite's whole file; nothing, with the sprite marked broken, when it
+// could not be read.
+std::optional<std::string> SpriteCache::readFile(const SpriteData& sprite, Entry& e) {
     std::ifstream in(sprite.file, std::ios::binary);
     std::ostringstream read;
     read << in.rdbuf();
     if (!in || read.str().empty()) {
         e.broken = true;
         reportBroken(sprite, "could not be read");
-        return false;
+        return std::nullopt;
     }
-    return decode(sprite, e, read.str());
+    return std::move(read).str();
 }
 
 void SpriteCache::releaseSource(Entry& e) {

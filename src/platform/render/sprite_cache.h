@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -129,6 +130,7 @@ class SpriteCache {
     void load(const SpriteData& sprite, Entry& entry);
     bool decode(const SpriteData& sprite, Entry& entry, const std::string& bytes);
     bool decodeAgain(const SpriteData& sprite, Entry& entry);
+    std::optional<std::string> readFile(const SpriteData& sprite, Entry& entry);
     void releaseSource(Entry& entry);
     void release(Entry& entry);
     Sized* find(Entry& entry, glm::ivec2 size);
